@@ -1,0 +1,34 @@
+// The game's executable: parse the command line, boot, run.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/Runner.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneTree.h"
+#include "engine/io/DataDir.h"
+#include "game/GameBoot.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = engine::AppOptions::parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "tulvar: %s\n%s\n", error.c_str(), engine::AppOptions::usage());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s\n", engine::AppOptions::usage());
+        return 0;
+    }
+    if (!options->data_dir.empty()) engine::DataDir::set(options->data_dir);
+    if (options->seed) engine::Random::global().seed(*options->seed);
+
+    engine::SceneTree tree;
+    if (!game::boot(tree)) {
+        std::fprintf(stderr, "tulvar: the game's scene files are missing or broken\n");
+        return 1;
+    }
+    return engine::run_headless(tree, *options);
+}

@@ -1,0 +1,207 @@
+#include "engine/core/SceneTree.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/SceneLibrary.h"
+
+namespace engine {
+
+namespace {
+SceneTree* g_active = nullptr;
+}
+
+uint64_t SceneTree::seconds_to_ticks(double seconds) {
+    if (!(seconds > 0.0)) return 1;
+    double t = std::ceil(seconds * kTicksPerSecond - 1e-6);
+    return t < 1.0 ? 1 : static_cast<uint64_t>(t);
+}
+
+SceneTree* SceneTree::active() { return g_active; }
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+    g_active = this;
+    root_->propagate_enter(this);
+    root_->propagate_ready();
+}
+
+SceneTree::~SceneTree() {
+    pending_scene_.reset();
+    // Everything leaves the tree (exit callbacks run) before anything is destroyed,
+    // and services outlive the nodes that registered with them.
+    root_->propagate_exit();
+    root_.reset();
+    services_.clear();
+    if (g_active == this) g_active = nullptr;
+}
+
+Node* SceneTree::add_singleton(std::unique_ptr<Node> node) {
+    Node* n = node.get();
+    // Singletons stand before the scene, whenever they are added.
+    root_->add_child(std::move(node));
+    if (current_scene_) root_->move_child(n, singletons_.size());
+    singletons_.push_back(n->ref());
+    return n;
+}
+
+Node* SceneTree::singleton(std::string_view name) const {
+    for (const auto& s : singletons_)
+        if (Node* n = s.get(); n && n->name() == name) return n;
+    return nullptr;
+}
+
+Node* SceneTree::set_current_scene(std::unique_ptr<Node> scene) {
+    if (current_scene_) free_now(current_scene_);
+    current_scene_ = nullptr;
+    if (!scene) return nullptr;
+    Node* s = scene.get();
+    root_->add_child(std::move(scene));
+    current_scene_ = s;
+    return s;
+}
+
+bool SceneTree::change_scene(std::string_view scene_path) {
+    auto scene = SceneLibrary::instantiate(scene_path);
+    if (!scene) return false;
+    change_scene_to_node(std::move(scene));
+    return true;
+}
+
+void SceneTree::change_scene_to_node(std::unique_ptr<Node> scene) { pending_scene_ = std::move(scene); }
+
+void SceneTree::push_input(const InputEvent& event) { inputs_.push_back(event); }
+
+void SceneTree::call_deferred(Node* owner, std::function<void()> fn) {
+    deferred_.push_back({owner != nullptr, owner ? owner->ref() : NodeRef<Node>{}, std::move(fn)});
+}
+
+void SceneTree::queue_free(Node* node) { frees_.push_back(node->ref()); }
+
+void SceneTree::node_entered(Node* n) { n->tree_serial_ = ++serial_; }
+
+void SceneTree::node_destroyed(Node* n) {
+    if (in_pass_) destroyed_in_pass_.push_back(n);
+    preorder_dirty_ = true;
+}
+
+const std::vector<Node*>& SceneTree::preorder() {
+    if (preorder_dirty_) {
+        preorder_.clear();
+        std::vector<Node*> stack{root_.get()};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            preorder_.push_back(n);
+            for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
+        }
+        preorder_dirty_ = false;
+    }
+    return preorder_;
+}
+
+std::vector<Node*> SceneTree::nodes_in_group(std::string_view group) const {
+    std::vector<Node*> out;
+    std::vector<Node*> stack{root_.get()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (n->is_in_group(group)) out.push_back(n);
+        for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
+    }
+    return out;
+}
+
+void SceneTree::run_pass(bool physics) {
+    struct Item {
+        Node* node;
+        uint64_t serial;
+    };
+    std::vector<Item> items;
+    const auto& order = preorder();
+    items.reserve(order.size());
+    for (Node* n : order) items.push_back({n, n->tree_serial_});
+    in_pass_ = true;
+    destroyed_in_pass_.clear();
+    const double delta = kTickSeconds;
+    for (const Item& it : items) {
+        if (!destroyed_in_pass_.empty() &&
+            std::find(destroyed_in_pass_.begin(), destroyed_in_pass_.end(), it.node) != destroyed_in_pass_.end())
+            continue;
+        Node* n = it.node;
+        if (n->tree_ != this || n->tree_serial_ != it.serial || n->queued_free_) continue;
+        if (physics) {
+            if (n->physics_processing) n->physics_process(delta);
+        } else if (n->processing) {
+            n->process(delta);
+        }
+    }
+    in_pass_ = false;
+    destroyed_in_pass_.clear();
+}
+
+void SceneTree::free_now(Node* n) {
+    if (n == current_scene_) current_scene_ = nullptr;
+    if (Node* p = n->parent()) {
+        n->destroy_tasks();
+        std::unique_ptr<Node> owned = p->remove_child(n);
+        // Routines of the subtree die with it, without resuming.
+        owned.reset();
+    }
+}
+
+void SceneTree::flush_frees() {
+    // Frees requested while freeing (exit callbacks) are handled in the same flush.
+    while (!frees_.empty()) {
+        auto batch = std::move(frees_);
+        frees_.clear();
+        for (auto& ref : batch)
+            if (Node* n = ref.get()) free_now(n);
+    }
+}
+
+void SceneTree::apply_scene_change() {
+    if (!pending_scene_) return;
+    std::unique_ptr<Node> next = std::move(pending_scene_);
+    set_current_scene(std::move(next));
+    flush_frees();
+}
+
+void SceneTree::step() {
+    ++tick_;
+    // 1. Input.
+    if (!inputs_.empty()) {
+        auto events = std::move(inputs_);
+        inputs_.clear();
+        for (const InputEvent& e : events) {
+            std::vector<NodeRef<Node>> targets;
+            const auto& order = preorder();
+            targets.reserve(order.size());
+            for (size_t i = order.size(); i-- > 0;) targets.push_back(order[i]->ref());
+            for (auto& t : targets)
+                if (Node* n = t.get(); n && n->tree_ == this && !n->queued_free_) n->input(e);
+        }
+    }
+    for (TreeService* s : service_order_) s->after_input(*this);
+    // 2. Timers and waits.
+    tick_queue_.run(tick_);
+    // 3. Fixed-rate callbacks.
+    in_physics_ = true;
+    run_pass(true);
+    in_physics_ = false;
+    // 4. Overlaps and the like.
+    for (size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->after_physics(*this);
+    // 5. Deferred calls (new ones made meanwhile run too, in order).
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+        Deferred d = std::move(deferred_[i]);
+        if (d.has_owner && !d.owner) continue;
+        d.fn();
+    }
+    deferred_.clear();
+    // 6. Frees, 7. scene change.
+    flush_frees();
+    apply_scene_change();
+    // 8. Per-frame callbacks.
+    run_pass(false);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Anything drawn on the canvas: visibility and tint, both inherited from
+// canvas-item parents, and a draw order. A non-canvas parent (a plain Node, a
+// canvas layer) starts a fresh chain of transforms and tints.
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Node.h"
+#include "engine/math/Color.h"
+#include "engine/math/Transform2D.h"
+
+namespace engine {
+
+class CanvasItem : public Node {
+    ENGINE_CLASS(CanvasItem, Node)
+public:
+    bool visible() const { return visible_; }
+    void set_visible(bool v);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    // Visible and every canvas-item ancestor visible too.
+    bool is_visible_in_tree() const;
+
+    Color modulate;       // applies to this item and its children
+    Color self_modulate;  // applies to this item only
+    Color global_modulate() const;
+
+    int z_index = 0;
+    bool z_as_relative = true;
+    int global_z_index() const;
+
+    // The item's own transform in its parent's space (identity for non-2D items).
+    virtual Transform2D local_transform() const { return {}; }
+    Transform2D global_transform() const;
+    // The nearest canvas-item parent, or null where the chain starts afresh.
+    CanvasItem* parent_item() const { return dynamic_cast<CanvasItem*>(parent()); }
+
+    Signal visibility_changed;
+
+private:
+    bool visible_ = true;
+};
+
+}  // namespace engine

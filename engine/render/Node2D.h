@@ -1,0 +1,30 @@
+#pragma once
+// A canvas item with a position, a rotation and a scale (a negative x scale
+// mirrors it and everything under it).
+#include "engine/render/CanvasItem.h"
+
+namespace engine {
+
+class Node2D : public CanvasItem {
+    ENGINE_CLASS(Node2D, CanvasItem)
+public:
+    Vec2 position;
+    float rotation = 0.0f;  // radians
+    Vec2 scale{1.0f, 1.0f};
+    // Children drawn in order of their y (feet) rather than tree order.
+    bool y_sort_enabled = false;
+
+    float rotation_degrees() const;
+    void set_rotation_degrees(float degrees);
+    Transform2D local_transform() const override { return Transform2D::from_parts(position, rotation, scale); }
+
+    Vec2 global_position() const { return global_transform().origin; }
+    void set_global_position(Vec2 p);
+    float global_rotation() const { return global_transform().rotation(); }
+    Vec2 global_scale() const { return global_transform().scale(); }
+    // A point of this node's space in canvas (global) space and back.
+    Vec2 to_global(Vec2 local) const { return global_transform().xform(local); }
+    Vec2 to_local(Vec2 global) const { return global_transform().affine_inverse().xform(global); }
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Scene files: JSON node trees under assets/scenes/, named by path without the
+// extension ("Scenes/GeneralMenu", "GeneralGameScenes/TulvarMap").
+//
+//   { "root": NODE }
+//   NODE = {
+//     "name": "Player",                    // the root defaults to the file's stem
+//     "type": "Sprite",                    // a registered class ...
+//     "instance": "Scenes/Knife",          // ... or a sub-scene (then no "type")
+//     "props": { "position": [10, 20] },   // exported fields
+//     "groups": ["Enemy"],
+//     "overrides": { "Body/Shape": { "disabled": true } },  // inside an instance
+//     "children": [ NODE, ... ],
+//     "connections": [ { "from": "Button", "signal": "pressed",
+//                        "to": ".", "method": "on_pressed", "binds": [1] } ]
+//   }
+// Paths in "overrides" and "connections" are relative to the node that holds them.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class SceneLibrary final {
+public:
+    // A fresh node tree, not yet in any tree; null when the file is missing or broken.
+    static std::unique_ptr<Node> instantiate(std::string_view scene_path);
+    template <class T>
+    static std::unique_ptr<T> instantiate_as(std::string_view scene_path) {
+        auto n = instantiate(scene_path);
+        if (auto* t = dynamic_cast<T*>(n.get())) {
+            n.release();
+            return std::unique_ptr<T>(t);
+        }
+        return nullptr;
+    }
+    static bool exists(std::string_view scene_path);
+    // Everything wrong with a scene file: unknown types, fields, signals or
+    // methods, values of the wrong kind, broken paths, what its nodes report.
+    static std::vector<std::string> validate(std::string_view scene_path);
+    // Every scene path under the asset roots.
+    static std::vector<std::string> all_scene_paths();
+    // Forget cached files (tests that rewrite them).
+    static void clear_cache();
+    static std::string file_for(std::string_view scene_path);
+};
+
+}  // namespace engine

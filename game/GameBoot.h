@@ -1,0 +1,14 @@
+#pragma once
+// Start-up of the game: the singletons in their fixed order, then the first scene.
+#include "engine/core/SceneTree.h"
+
+namespace game {
+
+// The tap-to-start screen.
+inline constexpr const char* kFirstScene = "GeneralGameScenes/BlackScreen";
+
+// Creates the singletons (each from its scene under Singletons/) and the first
+// scene. False when a scene file is missing.
+bool boot(engine::SceneTree& tree);
+
+}  // namespace game

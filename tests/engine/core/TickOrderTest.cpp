@@ -1,0 +1,134 @@
+// The order of one tick is a contract the game's scripts rely on.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneTree.h"
+#include "engine/core/Timer.h"
+#include "tests/support/Probe.h"
+
+namespace test {
+namespace {
+
+using engine::Node;
+using engine::SceneTree;
+
+struct OverlapProbe final : engine::TreeService {
+    Log* log = nullptr;
+    void after_physics(SceneTree&) override {
+        if (log) log->push_back("overlaps");
+    }
+};
+
+class TickOrder : public ::testing::Test {
+protected:
+    Log log;  // before the tree: exits still write to it while the tree dies
+    SceneTree tree;
+};
+
+TEST_F(TickOrder, OneTickRunsItsStagesInTheDocumentedOrder) {
+    tree.add_singleton(std::make_unique<Probe>("Single", &log));
+    auto scene = std::make_unique<Probe>("Scene", &log);
+    auto* child = scene->make_child<Probe>("Child", &log);
+    auto* doomed = scene->make_child<Probe>("Doomed", &log);
+    Probe* scene_ptr = tree.set_current_scene(std::move(scene))->ref<Probe>().get();
+    auto* timer = scene_ptr->make_child<engine::Timer>();
+    timer->one_shot = true;
+    timer->timeout.connect(timer, [&] { log.push_back("timer"); });
+    timer->start(1.0 / 60.0);
+    child->wait_then_note(1.0 / 60.0, "wait");
+    tree.service<OverlapProbe>().log = &log;
+    tree.call_deferred(nullptr, [&] { log.push_back("deferred"); });
+    doomed->queue_free();
+    auto next = std::make_unique<Probe>("Next", &log);
+    tree.change_scene_to_node(std::move(next));
+    tree.push_input({});
+    log.clear();
+
+    tree.step();
+
+    // Input goes last-drawn first; exits run children first.
+    const Log expected = {
+        "Child input", "Scene input", "Single input",  // Doomed is already queued for freeing
+        "timer", "Child wait",
+        "Single physics", "Scene physics", "Child physics",
+        "overlaps",
+        "deferred",
+        "Doomed exit",
+        "Child exit", "Scene exit", "Next enter", "Next ready",
+        "Single process", "Next process",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(TickOrder, NodesAddedDuringThePhysicsPassStartNextTick) {
+    struct Spawner final : Probe {
+        using Probe::Probe;
+        void physics_process(double d) override {
+            Probe::physics_process(d);
+            if (!spawned) {
+                spawned = true;
+                add_child(std::make_unique<Probe>("Late", log_ptr));
+            }
+        }
+        bool spawned = false;
+        Log* log_ptr = nullptr;
+    };
+    auto scene = std::make_unique<Spawner>("Spawner", &log);
+    scene->log_ptr = &log;
+    tree.set_current_scene(std::move(scene));
+    log.clear();
+    tree.step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Late physics"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Late process"), 1);
+    log.clear();
+    tree.step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Late physics"), 1);
+}
+
+TEST_F(TickOrder, NodesFreedOrRemovedDuringThePassAreSkipped) {
+    struct Killer final : Probe {
+        using Probe::Probe;
+        void physics_process(double d) override {
+            Probe::physics_process(d);
+            if (Node* v = get_node("../Victim")) v->queue_free();
+            if (Node* r = get_node("../Removed")) parked = parent()->remove_child(r);
+        }
+        std::unique_ptr<Node> parked;
+    };
+    auto scene = std::make_unique<Probe>("Scene", &log);
+    scene->make_child<Killer>("Killer", &log);
+    scene->make_child<Probe>("Victim", &log);
+    scene->make_child<Probe>("Removed", &log);
+    tree.set_current_scene(std::move(scene));
+    log.clear();
+    tree.step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Victim physics"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Removed physics"), 0);
+    EXPECT_EQ(tree.current_scene()->get_node("Victim"), nullptr);
+}
+
+TEST_F(TickOrder, SceneChangeKeepsSingletonsAndHappensAtTheEndOfTheTick) {
+    Node* single = tree.add_singleton(std::make_unique<Probe>("Single", &log));
+    tree.set_current_scene(std::make_unique<Probe>("First", &log));
+    tree.change_scene_to_node(std::make_unique<Probe>("Second", &log));
+    EXPECT_EQ(tree.current_scene_name(), "First");
+    tree.step();
+    EXPECT_EQ(tree.current_scene_name(), "Second");
+    EXPECT_EQ(tree.root()->get_node("/root/Single"), single);
+    EXPECT_EQ(tree.root()->child(0), single);
+    EXPECT_EQ(tree.root()->get_node("/root/Second"), tree.current_scene());
+    EXPECT_EQ(tree.root()->get_node("/root/First"), nullptr);
+}
+
+TEST_F(TickOrder, DeferredCallsOfFreedOwnersAreDropped) {
+    Node* a = tree.set_current_scene(std::make_unique<Probe>("A", &log));
+    Node* b = a->make_child<Probe>("B", &log);
+    int calls = 0;
+    tree.call_deferred(b, [&] { ++calls; });
+    tree.call_deferred(a, [&] { ++calls; });
+    a->remove_child(b).reset();
+    tree.step();
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/Timer.h"
+#include "engine/render/Node2D.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/scene/SceneLibrary.h"
+#include "tests/support/Probe.h"
+#include "tests/support/GameHarness.h"
+
+namespace test {
+namespace {
+
+using engine::SceneLibrary;
+
+bool mentions(const std::vector<std::string>& errors, const std::string& part) {
+    return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
+}
+
+TEST(SceneFiles, InstancesWithOverridesGroupsAndConnections) {
+    use_test_assets();
+    engine::SceneTree tree;
+    auto scene = SceneLibrary::instantiate("Test/Holder");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->name(), "HolderRoot");
+    auto* a = scene->get_node_as<engine::Node2D>("PartA");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->position, (engine::Vec2{10, 20}));
+    EXPECT_EQ(scene->get_node_as<engine::Node2D>("PartB")->position, (engine::Vec2{1, 2}));
+    EXPECT_DOUBLE_EQ(scene->get_node_as<engine::Timer>("PartA/Clock")->wait_time, 2.0);
+    EXPECT_DOUBLE_EQ(scene->get_node_as<engine::Timer>("PartB/Clock")->wait_time, 0.5);
+    EXPECT_NEAR(scene->get_node_as<engine::Node2D>("PartA/Body")->rotation_degrees(), 90.0, 1e-4);
+    EXPECT_NE(scene->get_node("PartA/Extra"), nullptr);
+    EXPECT_TRUE(scene->get_node("PartB/Body")->is_in_group("Enemy"));
+
+    auto* probe = dynamic_cast<Probe*>(tree.set_current_scene(std::move(scene)));
+    ASSERT_NE(probe, nullptr);
+    // The connection calls the root's method with the signal's values and the binds.
+    auto* clock = probe->get_node_as<engine::Timer>("PartA/Clock");
+    clock->start();
+    for (int i = 0; i < 120; ++i) tree.step();
+    EXPECT_EQ(probe->pinged, (std::vector<int>{7}));
+}
+
+TEST(SceneFiles, ValidationNamesEveryFault) {
+    use_test_assets();
+    auto errors = SceneLibrary::validate("Test/Broken");
+    EXPECT_TRUE(mentions(errors, "unknown property 'positon'"));
+    EXPECT_TRUE(mentions(errors, "property 'rotation'"));
+    EXPECT_TRUE(mentions(errors, "unknown type 'NoSuchType'"));
+    EXPECT_TRUE(mentions(errors, "Test/NoSuchScene"));
+    EXPECT_TRUE(mentions(errors, "override path 'Nowhere'"));
+    EXPECT_TRUE(mentions(errors, "no method 'no_method'"));
+    EXPECT_TRUE(mentions(errors, "no signal 'no_signal'"));
+    EXPECT_TRUE(mentions(errors, "connection source 'Missing'"));
+    EXPECT_TRUE(mentions(SceneLibrary::validate("Test/Loop"), "instances itself"));
+    EXPECT_TRUE(mentions(SceneLibrary::validate("Test/Nothing"), "scene not found"));
+    EXPECT_TRUE(SceneLibrary::validate("Test/Holder").empty());
+}
+
+TEST(SceneFiles, PathsCannotLeaveTheAssetRoots) {
+    EXPECT_FALSE(engine::AssetPaths::resolve("../CMakeLists.txt").has_value());
+    EXPECT_FALSE(engine::AssetPaths::resolve("/etc/passwd").has_value());
+    EXPECT_EQ(SceneLibrary::instantiate("../../CMakeLists"), nullptr);
+}
+
+// Every scene the game ships must load cleanly: types, fields, paths, methods.
+TEST(SceneFiles, EveryGameSceneValidates) {
+    use_test_assets();
+    size_t checked = 0;
+    for (const auto& path : SceneLibrary::all_scene_paths()) {
+        if (path.rfind("Test/", 0) == 0) continue;
+        auto errors = SceneLibrary::validate(path);
+        for (const auto& e : errors) ADD_FAILURE() << e;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0u);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,42 @@
+#pragma once
+// Boots the real game headless, as the executable does, with a temporary data
+// folder and a fixed seed; tests step ticks and read nodes and state.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/SceneTree.h"
+#include "tests/support/TempDir.h"
+
+namespace test {
+
+class GameHarness final {
+public:
+    struct Options {
+        uint64_t seed = 12345;
+        bool boot = true;  // false: an empty tree, for tests that build their own scene
+    };
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+
+    engine::SceneTree& tree() { return *tree_; }
+    const std::filesystem::path& data_dir() const { return data_.path(); }
+
+    void step(uint64_t ticks = 1);
+    void step_seconds(double seconds) { step(engine::SceneTree::seconds_to_ticks(seconds)); }
+    // A node by path: absolute ("/root/..."), else relative to the current scene.
+    engine::Node* node(std::string_view path) const;
+    template <class T>
+    T* node_as(std::string_view path) const { return dynamic_cast<T*>(node(path)); }
+    std::string scene_name() const { return tree_->current_scene_name(); }
+
+private:
+    TempDir data_;
+    std::unique_ptr<engine::SceneTree> tree_;
+};
+
+// Adds the test-only assets (tests/assets) to the asset roots, once per process.
+void use_test_assets();
+
+}  // namespace test

@@ -1,0 +1,7 @@
+#include "tests/support/Probe.h"
+
+namespace test {
+
+ENGINE_REGISTER(Probe) { cls.method("ping", &Probe::ping); }
+
+}  // namespace test

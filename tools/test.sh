@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. An argument picks the preset (debug, asan, release).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-debug}"
+tools/setup.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+ctest --preset "$preset"
