@@ -7,6 +7,7 @@
 #include "engine/app/Runner.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
+#include "engine/input/InputReplay.h"
 #include "engine/io/DataDir.h"
 #include "game/GameBoot.h"
 
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     if (!game::boot(tree)) {
         std::fprintf(stderr, "tulvar: the game's scene files are missing or broken\n");
         return 1;
+    }
+    if (!options->input_file.empty() && !engine::InputReplay::install(tree, options->input_file, error)) {
+        std::fprintf(stderr, "tulvar: %s\n", error.c_str());
+        return 2;
     }
     return engine::run_headless(tree, *options);
 }

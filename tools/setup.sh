@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libvorbis-dev libmpg123-dev libmp3lame-dev
   nlohmann-json3-dev libcurl4-openssl-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core
 )

@@ -173,6 +173,7 @@ void SceneTree::step() {
         auto events = std::move(inputs_);
         inputs_.clear();
         for (const InputEvent& e : events) {
+            for (size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->input(*this, e);
             std::vector<NodeRef<Node>> targets;
             const auto& order = preorder();
             targets.reserve(order.size());

@@ -1,7 +1,8 @@
 #pragma once
 // The scene tree and its fixed tick. One call of step() is one tick (1/60 s)
 // followed by one per-frame pass. The order inside a tick is fixed:
-//   1. queued input events, delivered to every node (last drawn first);
+//   1. queued input events, each given to the services, then to every node
+//      (last drawn first);
 //   2. services' after_input hooks;
 //   3. timers and waits that are due, in the order they were started;
 //   4. physics_process: singletons, then the current scene, in pre-order;

@@ -29,10 +29,38 @@ GameHarness::GameHarness(Options options) {
     }
 }
 
-GameHarness::~GameHarness() { tree_.reset(); }
+GameHarness::~GameHarness() {
+    touch_.reset();
+    tree_.reset();
+}
 
 void GameHarness::step(uint64_t ticks) {
     for (uint64_t i = 0; i < ticks; ++i) tree_->step();
+}
+
+engine::TouchFeed& GameHarness::touch() {
+    if (!touch_) touch_.emplace(*tree_);
+    return *touch_;
+}
+
+void GameHarness::tap(float x, float y, int finger) { hold(x, y, 1, finger); }
+
+void GameHarness::hold(float x, float y, uint64_t ticks, int finger) {
+    touch().down(finger, {x, y});
+    step(ticks);
+    touch().up(finger, {x, y});
+    step();
+}
+
+void GameHarness::drag(engine::Vec2 from, engine::Vec2 to, uint64_t ticks, int finger) {
+    touch().down(finger, from);
+    step();
+    for (uint64_t i = 1; i <= ticks; ++i) {
+        touch().move(finger, from.lerp(to, float(i) / float(ticks)));
+        step();
+    }
+    touch().up(finger, to);
+    step();
 }
 
 engine::Node* GameHarness::node(std::string_view path) const {

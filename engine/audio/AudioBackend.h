@@ -1,0 +1,27 @@
+#pragma once
+// Where sound goes: the sound device (SDL2_mixer) or nowhere (tests, headless
+// runs). Voices are fire-and-forget handles; a player keeps its own position
+// by ticks, so both backends end a sound on the same tick.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioBackend {
+public:
+    using VoiceId = uint64_t;  // 0: nothing is sounding (no device, no free channel)
+
+    virtual ~AudioBackend() = default;
+    // A decoded OGG, MP3 or WAV file; null when it cannot be read.
+    virtual std::shared_ptr<const AudioClip> load(const std::filesystem::path& file) = 0;
+    virtual VoiceId start(std::shared_ptr<const AudioClip> clip, double from_seconds, float gain, float pitch) = 0;
+    virtual void stop(VoiceId voice) = 0;
+    virtual void set_paused(VoiceId voice, bool paused) = 0;
+    // Linear gain, 1 for full volume.
+    virtual void set_gain(VoiceId voice, float gain) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/audio/AudioServer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioStreamPlayer.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/scene/AssetPaths.h"
+
+namespace engine {
+
+namespace {
+std::shared_ptr<AudioBackend>& process_backend() {
+    static std::shared_ptr<AudioBackend> backend;
+    return backend;
+}
+}  // namespace
+
+float db_to_linear(float db) { return std::pow(10.0f, db / 20.0f); }
+
+void AudioServer::set_backend(std::shared_ptr<AudioBackend> backend) { process_backend() = std::move(backend); }
+
+AudioServer::AudioServer() : buses_{{"Master", 0.0f, false, -1}, {"Music", 0.0f, false, 0}, {"SFX", 0.0f, false, 0}} {
+    if (!process_backend()) process_backend() = std::make_shared<NullAudioBackend>();
+    backend_ = process_backend();
+}
+
+AudioServer::~AudioServer() = default;
+
+int AudioServer::index_of(std::string_view bus) const {
+    for (size_t i = 0; i < buses_.size(); ++i)
+        if (buses_[i].name == bus) return int(i);
+    return -1;
+}
+
+void AudioServer::set_bus_volume_db(std::string_view bus, float db) {
+    if (int i = index_of(bus); i >= 0 && buses_[size_t(i)].volume_db != db) {
+        buses_[size_t(i)].volume_db = db;
+        refresh_gains();
+    }
+}
+
+float AudioServer::bus_volume_db(std::string_view bus) const {
+    int i = index_of(bus);
+    return i >= 0 ? buses_[size_t(i)].volume_db : 0.0f;
+}
+
+void AudioServer::set_bus_mute(std::string_view bus, bool mute) {
+    if (int i = index_of(bus); i >= 0 && buses_[size_t(i)].mute != mute) {
+        buses_[size_t(i)].mute = mute;
+        refresh_gains();
+    }
+}
+
+bool AudioServer::is_bus_mute(std::string_view bus) const {
+    int i = index_of(bus);
+    return i >= 0 && buses_[size_t(i)].mute;
+}
+
+float AudioServer::bus_gain(std::string_view bus) const {
+    float gain = 1.0f;
+    for (int i = std::max(index_of(bus), 0); i >= 0; i = buses_[size_t(i)].send) {
+        if (buses_[size_t(i)].mute) return 0.0f;
+        gain *= db_to_linear(buses_[size_t(i)].volume_db);
+    }
+    return gain;
+}
+
+std::shared_ptr<const AudioClip> AudioServer::clip(const std::string& path) {
+    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+    auto file = AssetPaths::resolve(path);
+    auto loaded = file ? backend_->load(*file) : nullptr;
+    // A missing file is remembered too: asking again each time would not find it either.
+    clips_.emplace(path, loaded);
+    return loaded;
+}
+
+void AudioServer::add_player(AudioStreamPlayer* player) { players_.push_back(player->ref<AudioStreamPlayer>()); }
+
+void AudioServer::remove_player(AudioStreamPlayer* player) {
+    std::erase_if(players_, [player](const NodeRef<AudioStreamPlayer>& r) { return !r || r.get() == player; });
+}
+
+void AudioServer::refresh_gains() {
+    for (auto& p : players_)
+        if (AudioStreamPlayer* player = p.get()) player->refresh_gain();
+}
+
+void AudioServer::after_physics(SceneTree& tree) {
+    // A player's end may start, stop or add players: step the ones of the tick's start.
+    auto players = players_;
+    for (auto& p : players)
+        if (AudioStreamPlayer* player = p.get()) player->advance(tree.ticks());
+}
+
+}  // namespace engine

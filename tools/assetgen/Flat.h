@@ -1,0 +1,20 @@
+#pragma once
+// The generator's flat pictures other than figures: item icons, touch
+// buttons, buildings and effects. Entry fields (all but the path optional):
+//   {"icon": PATH, "glyph": "♥", "color": C, "size": 32}
+//   {"button": PATH, "pressed": PATH2, "glyph": "A", "color": C, "size": 64, "shape": "circle"|"rectangle"}
+//   {"building": PATH, "color": C, "size": [96, 80], "doors": 1, "windows": 2}
+//   {"effect": PATH, "shape": "burst"|"ring"|"spark"|"glow"|"slash", "color": C, "size": 48, "frames": 4}
+// An effect with frames is a sheet of them in one row, growing and fading.
+#include "tools/assetgen/GlyphFont.h"
+#include "tools/assetgen/Image.h"
+#include "tools/assetgen/Params.h"
+
+namespace assetgen {
+
+Image paint_icon(const Params& p, GlyphFont& font);
+Image paint_button(const Params& p, GlyphFont& font, bool pressed);
+Image paint_building(const Params& p);
+Image paint_effect(const Params& p);
+
+}  // namespace assetgen

@@ -1,0 +1,88 @@
+#include "tools/assetgen/Generator.h"
+
+#include <array>
+
+#include "tools/assetgen/AudioEncoder.h"
+#include "tools/assetgen/Figure.h"
+#include "tools/assetgen/Flat.h"
+#include "tools/assetgen/GlyphFont.h"
+#include "tools/assetgen/Sound.h"
+
+namespace assetgen {
+
+namespace {
+constexpr std::array<const char*, 7> kKinds = {"figure", "icon", "button", "building", "effect", "sound", "tune"};
+
+void check_path(const std::string& path) {
+    const std::filesystem::path p(path);
+    bool climbs = false;
+    for (const auto& part : p) climbs = climbs || part == "..";
+    if (path.empty() || p.is_absolute() || climbs) throw ManifestError("\"" + path + "\" is not a relative path");
+}
+}  // namespace
+
+std::vector<ManifestEntry> Generator::parse(std::string_view manifest_text) {
+    auto doc = nlohmann::json::parse(manifest_text, nullptr, false);
+    if (!doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array())
+        throw ManifestError("the manifest needs {\"assets\": [...]}");
+    std::vector<ManifestEntry> out;
+    for (const auto& j : doc["assets"]) {
+        ManifestEntry e;
+        for (const char* kind : kKinds) {
+            if (!j.is_object() || !j.contains(kind)) continue;
+            if (!e.kind.empty()) throw ManifestError("an entry is both a " + e.kind + " and a " + kind);
+            e.kind = kind;
+        }
+        if (e.kind.empty()) throw ManifestError("entry " + std::to_string(out.size() + 1) + " has no kind: " + j.dump());
+        e.files.push_back(Params(j).text(e.kind.c_str(), ""));
+        if (e.kind == "button" && j.contains("pressed")) e.files.push_back(Params(j).text("pressed", ""));
+        for (const auto& f : e.files) check_path(f);
+        e.fields = j;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+void Generator::make(const ManifestEntry& e, const std::filesystem::path& out) {
+    const Params p(e.fields);
+    for (const auto& f : e.files) std::filesystem::create_directories((out / f).parent_path());
+    std::string error;
+    auto save = [&](const Image& img, const std::string& file) {
+        if (!img.save_png(out / file, error)) throw ManifestError(error);
+        ++written_;
+    };
+    if (e.kind == "sound" || e.kind == "tune") {
+        if (!write_audio(out / e.files[0], e.kind == "sound" ? make_sound(p) : make_tune(p), error))
+            throw ManifestError(error);
+        ++written_;
+        return;
+    }
+    if (e.kind == "figure") return save(paint_figure(p), e.files[0]);
+    if (e.kind == "building") return save(paint_building(p), e.files[0]);
+    if (e.kind == "effect") return save(paint_effect(p), e.files[0]);
+    GlyphFont font(font_file_);
+    if (e.kind == "icon") return save(paint_icon(p, font), e.files[0]);
+    save(paint_button(p, font, false), e.files[0]);
+    if (e.files.size() > 1) save(paint_button(p, font, true), e.files[1]);
+}
+
+bool Generator::run(std::string_view manifest_text, const std::filesystem::path& out, std::string& error) {
+    std::vector<ManifestEntry> entries;
+    try {
+        entries = parse(manifest_text);
+    } catch (const ManifestError& e) {
+        error = e.what();
+        return false;
+    }
+    for (const ManifestEntry& e : entries) {
+        try {
+            make(e, out);
+        } catch (const std::exception& ex) {
+            error = e.files[0] + ": " + ex.what();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,39 @@
+#pragma once
+// Reads the asset manifest and writes every file it lists.
+//   { "assets": [ ENTRY, ... ] }
+// An entry's kind is the key that holds its path: "figure", "icon", "button",
+// "building", "effect", "sound" or "tune" (see Figure.h, Flat.h and Sound.h
+// for each kind's fields). Paths are relative to the output folder.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace assetgen {
+
+struct ManifestEntry {
+    std::string kind;
+    std::vector<std::string> files;  // a button also writes its pressed face
+    nlohmann::json fields;
+};
+
+class Generator final {
+public:
+    explicit Generator(std::string font_file) : font_file_(std::move(font_file)) {}
+
+    // Null-free list of entries; throws ManifestError on a malformed manifest.
+    static std::vector<ManifestEntry> parse(std::string_view manifest_text);
+    // Writes every entry under `out`; false with `error` naming the entry at fault.
+    bool run(std::string_view manifest_text, const std::filesystem::path& out, std::string& error);
+    size_t files_written() const { return written_; }
+
+private:
+    void make(const ManifestEntry& e, const std::filesystem::path& out);
+
+    std::string font_file_;
+    size_t written_ = 0;
+};
+
+}  // namespace assetgen
