@@ -5,6 +5,8 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/Runner.h"
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 #include "engine/input/InputReplay.h"
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
     }
     if (!options->data_dir.empty()) engine::DataDir::set(options->data_dir);
     if (options->seed) engine::Random::global().seed(*options->seed);
+
+    // Headless runs and screenshots stay silent; otherwise the sound device, if there is one.
+    if (!options->headless && options->screenshot_file.empty())
+        engine::AudioServer::set_backend(engine::SdlAudioBackend::open_or_silent());
 
     engine::SceneTree tree;
     if (!game::boot(tree)) {

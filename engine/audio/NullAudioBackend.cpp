@@ -29,4 +29,11 @@ const NullAudioBackend::Voice* NullAudioBackend::voice(VoiceId id) const {
     return it == voices_.end() ? nullptr : &it->second;
 }
 
+std::vector<const NullAudioBackend::Voice*> NullAudioBackend::voices() const {
+    std::vector<const Voice*> out;
+    out.reserve(voices_.size());
+    for (const auto& [id, v] : voices_) out.push_back(&v);
+    return out;
+}
+
 }  // namespace engine

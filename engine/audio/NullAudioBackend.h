@@ -2,6 +2,7 @@
 // The silent backend of tests and headless runs: it reads each file's length
 // and remembers what every voice was told, and nothing else.
 #include <map>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -26,6 +27,8 @@ public:
     // Null once the voice was stopped.
     const Voice* voice(VoiceId id) const;
     size_t voice_count() const { return voices_.size(); }
+    // The live voices, oldest first.
+    std::vector<const Voice*> voices() const;
 
 private:
     std::map<VoiceId, Voice> voices_;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/input/InputActions.h"
 
 namespace engine {
@@ -65,13 +67,14 @@ void KeyRouter::key(SDL_Scancode key, bool down) {
 }
 
 void KeyRouter::update_joystick() {
+    // Two keys for one way (W and Up) push no further than one.
+    std::vector<Vec2> ways;
+    for (size_t i = 0; i < map_.directions.size(); ++i)
+        if (direction_held_[i] && std::find(ways.begin(), ways.end(), map_.directions[i].direction) == ways.end())
+            ways.push_back(map_.directions[i].direction);
+    const bool any = !ways.empty();
     Vec2 sum;
-    bool any = false;
-    for (size_t i = 0; i < map_.directions.size(); ++i) {
-        if (!direction_held_[i]) continue;
-        sum += map_.directions[i].direction;
-        any = true;
-    }
+    for (Vec2 w : ways) sum += w;
     if (!any) {
         if (feed_.is_down(kJoystickFinger)) feed_.up(kJoystickFinger, stick_at_);
         return;

@@ -1,0 +1,163 @@
+// Players on buses with the silent backend: ends, stops, pauses, volumes.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/AudioStreamPlayer.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Task.h"
+
+namespace test {
+namespace {
+
+using engine::AudioServer;
+using engine::AudioStreamPlayer;
+
+constexpr const char* kClick = "sounds/SampleClick.ogg";  // 0.12 s
+constexpr const char* kTune = "music/SampleTune.ogg";     // 4 s
+constexpr const char* kChime = "sounds/SampleChime.mp3";  // 0.6 s
+
+// A node whose routine waits for a sound to end, as game scripts do.
+class Listener final : public engine::Node {
+public:
+    engine::Task<> wait_for(AudioStreamPlayer& p) {
+        co_await p.finished;
+        heard_end_at = tree()->ticks();
+    }
+    uint64_t heard_end_at = 0;
+};
+
+class Audio : public ::testing::Test {
+protected:
+    Audio() { scene = tree.set_current_scene(std::make_unique<engine::Node>("Scene")); }
+    AudioStreamPlayer* player(const char* stream, const char* bus = "SFX") {
+        auto* p = scene->make_child<AudioStreamPlayer>();
+        p->set_stream(stream);
+        p->set_bus(bus);
+        return p;
+    }
+    engine::NullAudioBackend& backend() { return dynamic_cast<engine::NullAudioBackend&>(server().backend()); }
+    AudioServer& server() { return AudioServer::of(tree); }
+    void step(int n) {
+        for (int i = 0; i < n; ++i) tree.step();
+    }
+
+    engine::SceneTree tree;
+    engine::Node* scene = nullptr;
+};
+
+TEST_F(Audio, SilentBackendKnowsEachStreamsLength) {
+    const std::pair<const char*, double> cases[] = {{kClick, 0.12}, {kTune, 4.0}, {kChime, 0.6}};
+    for (const auto& [path, seconds] : cases) EXPECT_NEAR(player(path)->stream_length(), seconds, 0.01) << path;
+    AudioStreamPlayer* missing = player("sounds/NoSuchSound.ogg");
+    missing->play();
+    EXPECT_FALSE(missing->is_playing());
+}
+
+TEST_F(Audio, FinishedOnlyWhenTheStreamEndsByItself) {
+    AudioStreamPlayer* p = player(kChime);
+    auto* listener = scene->make_child<Listener>();
+    int finished = 0;
+    p->finished.connect(p, [&] { ++finished; });
+    listener->wait_for(*p);
+    p->play();
+    const uint64_t started = tree.ticks();
+    step(35);
+    EXPECT_TRUE(p->is_playing());
+    step(1);  // 0.6 s is 36 ticks
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(listener->heard_end_at, started + 36);
+
+    p->play();
+    step(10);
+    p->stop();
+    step(60);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(p->get_playback_position(), 0.0);
+}
+
+TEST_F(Audio, PauseKeepsThePosition) {
+    AudioStreamPlayer* p = player(kTune, "Music");
+    p->play(1.0);
+    step(30);
+    EXPECT_NEAR(p->get_playback_position(), 1.5, 1e-6);
+    p->set_stream_paused(true);
+    step(120);
+    EXPECT_TRUE(p->is_playing());
+    EXPECT_NEAR(p->get_playback_position(), 1.5, 1e-6);
+    ASSERT_EQ(backend().voices().size(), 1u);
+    EXPECT_TRUE(backend().voices()[0]->paused);
+    p->set_stream_paused(false);
+    step(60);
+    EXPECT_NEAR(p->get_playback_position(), 2.5, 1e-6);
+    EXPECT_FALSE(backend().voices()[0]->paused);
+    EXPECT_DOUBLE_EQ(backend().voices()[0]->from, 1.0);
+}
+
+TEST_F(Audio, BusVolumeAndMuteActAtOnceOnPlayingSounds) {
+    AudioStreamPlayer* music = player(kTune, "Music");
+    AudioStreamPlayer* second = player(kTune, "Music");  // the menu plays two tunes at once
+    AudioStreamPlayer* sfx = player(kClick, "SFX");
+    music->set_volume_db(-6);
+    music->play();
+    second->play(2.0);
+    sfx->play();
+    auto gains = [&] {
+        std::vector<float> out;
+        for (const auto* v : backend().voices()) out.push_back(v->gain);
+        return out;
+    };
+    struct Step {
+        const char* what;
+        const char* bus;
+        float db;
+        bool mute;
+        float music, second, sfx;
+    };
+    const float m6 = engine::db_to_linear(-6), m12 = engine::db_to_linear(-12);
+    const Step steps[] = {
+        {"as set", "Music", 0, false, m6, 1, 1},
+        {"music bus -6 dB", "Music", -6, false, m12, m6, 1},
+        {"music bus muted", "Music", -6, true, 0, 0, 1},
+        {"master -6 dB", "Master", -6, false, 0, 0, m6},
+        {"master muted", "Master", -6, true, 0, 0, 0},
+    };
+    for (const Step& s : steps) {
+        server().set_bus_volume_db(s.bus, s.db);
+        server().set_bus_mute(s.bus, s.mute);
+        auto g = gains();
+        ASSERT_EQ(g.size(), 3u);
+        EXPECT_NEAR(g[0], s.music, 1e-5) << s.what;
+        EXPECT_NEAR(g[1], s.second, 1e-5) << s.what;
+        EXPECT_NEAR(g[2], s.sfx, 1e-5) << s.what;
+    }
+    EXPECT_TRUE(music->is_playing() && second->is_playing());
+    EXPECT_NEAR(second->get_playback_position(), 2.0, 1e-9);
+}
+
+TEST_F(Audio, PitchScaleSpeedsTheStreamUp) {
+    AudioStreamPlayer* p = player(kChime);
+    p->set_pitch_scale(2.0f);
+    p->play();
+    step(17);
+    EXPECT_TRUE(p->is_playing());
+    step(1);
+    EXPECT_FALSE(p->is_playing());
+}
+
+TEST_F(Audio, AutoplayStartsOnEnteringAndLeavingStopsQuietly) {
+    auto made = std::make_unique<AudioStreamPlayer>();
+    made->set_stream(kTune);
+    made->autoplay = true;
+    AudioStreamPlayer* p = scene->add_child(std::move(made));
+    EXPECT_TRUE(p->is_playing());
+    int finished = 0;
+    p->finished.connect(p, [&] { ++finished; });
+    auto removed = scene->remove_child(p);
+    EXPECT_FALSE(p->is_playing());
+    EXPECT_EQ(backend().voice_count(), 0u);
+    EXPECT_EQ(finished, 0);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,97 @@
+// What the build's generator run left in the build tree: every file of the
+// manifest, decodable, at the size or length its entry states.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "engine/audio/AudioFileLength.h"
+#include "engine/io/TextFile.h"
+#include "engine/scene/AssetPaths.h"
+#include "tests/support/TempDir.h"
+#include "tools/assetgen/Generator.h"
+
+namespace test {
+namespace {
+
+const std::filesystem::path kGenerated = TULVAR_GENERATED_ASSETS;
+
+std::vector<assetgen::ManifestEntry> manifest() {
+    auto text = engine::read_text_file(std::filesystem::path(TULVAR_SOURCE_ASSETS) / "manifest.json");
+    EXPECT_TRUE(text);
+    return assetgen::Generator::parse(text ? *text : "");
+}
+
+TEST(GeneratedAssets, EveryManifestFileIsThere) {
+    size_t files = 0;
+    for (const auto& e : manifest())
+        for (const auto& f : e.files) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(kGenerated / f)) << f;
+            ++files;
+        }
+    EXPECT_GT(files, 0u);
+}
+
+TEST(GeneratedAssets, PicturesDecodeAtTheirStatedSizes) {
+    struct Case {
+        const char* path;
+        int w, h;
+    };
+    const Case cases[] = {
+        {"textures/ui/SampleButton.png", 64, 64},
+        {"textures/ui/SampleButton_pressed.png", 64, 64},
+        {"textures/characters/SampleFigure.png", 6 * 32, 2 * 48},  // 12 frames, 6 to a row
+        {"textures/items/SampleIcon.png", 32, 32},
+        {"textures/town/SampleHouse.png", 96, 80},
+        {"textures/effects/SampleBurst.png", 4 * 48, 48},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* s = IMG_Load((kGenerated / c.path).c_str());
+        ASSERT_NE(s, nullptr) << c.path << ": " << IMG_GetError();
+        EXPECT_EQ(s->w, c.w) << c.path;
+        EXPECT_EQ(s->h, c.h) << c.path;
+        // Drawn, not blank: a good part of it shows, and the corners are clear.
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        const auto* px = static_cast<const Uint8*>(rgba->pixels);
+        int shown = 0;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) shown += px[y * rgba->pitch + x * 4 + 3] > 64;
+        EXPECT_GT(shown, rgba->w * rgba->h / 10) << c.path;
+        EXPECT_EQ(px[3], 0) << c.path << ": the top-left corner is transparent";
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST(GeneratedAssets, SoundsDecodeAtTheirStatedLengths) {
+    const std::pair<const char*, double> cases[] = {
+        {"sounds/SampleClick.ogg", 0.12}, {"sounds/SampleChime.mp3", 0.6}, {"music/SampleTune.ogg", 4.0}};
+    for (const auto& [path, seconds] : cases) {
+        auto length = engine::audio_file_length(kGenerated / path);
+        ASSERT_TRUE(length) << path;
+        EXPECT_NEAR(*length, seconds, 0.005) << path;
+    }
+}
+
+TEST(Generator, RefusesBrokenEntriesNamingWhatIsWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"assets": [{"icon": "a.png", "color": "plaid"}]})", "unknown colour"},
+        {R"({"assets": [{"picture": "a.png"}]})", "no kind"},
+        {R"({"assets": [{"sound": "../a.ogg"}]})", "not a relative path"},
+        {R"({"assets": [{"sound": "a.wav", "kind": "click"}]})", ".ogg or .mp3"},
+        {R"({"assets": [{"sound": "a.ogg", "kind": "moo"}]})", "unknown sound kind"},
+        {R"({"assets": [{"figure": "a.png", "poses": "idle:zero"}]})", "bad pose"},
+        {R"({"assets": [{"icon": "a.png", "size": [0, 4]}]})", "out of range"},
+        {R"({"assets": [{"tune": "a.ogg", "root": "H9"}]})", "bad note"},
+        {R"({"things": []})", "needs {\"assets\""},
+    };
+    for (const auto& [text, message] : cases) {
+        TempDir dir;
+        assetgen::Generator gen(ASSETGEN_FONT);
+        std::string error;
+        EXPECT_FALSE(gen.run(text, dir.path(), error)) << text;
+        EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace test
