@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tulvar: the game's scene files are missing or broken\n");
         return 1;
     }
-    if (!options->input_file.empty() && !engine::InputReplay::install(tree, options->input_file, error)) {
+    if (!options->input_file.empty() &&
+        !engine::InputReplay::install(tree, options->input_file, error)) {
         std::fprintf(stderr, "tulvar: %s\n", error.c_str());
         return 2;
     }

@@ -17,7 +17,8 @@ public:
     virtual ~AudioBackend() = default;
     // A decoded OGG, MP3 or WAV file; null when it cannot be read.
     virtual std::shared_ptr<const AudioClip> load(const std::filesystem::path& file) = 0;
-    virtual VoiceId start(std::shared_ptr<const AudioClip> clip, double from_seconds, float gain, float pitch) = 0;
+    virtual VoiceId start(std::shared_ptr<const AudioClip> clip, double from_seconds, float gain,
+                          float pitch) = 0;
     virtual void stop(VoiceId voice) = 0;
     virtual void set_paused(VoiceId voice, bool paused) = 0;
     // Linear gain, 1 for full volume.

@@ -42,13 +42,15 @@ std::optional<double> wav_length(const std::filesystem::path& file) {
     if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return std::nullopt;
     SDL_FreeWAV(buffer);
     const double frame = double(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
-    return frame > 0 && spec.freq > 0 ? std::optional<double>(bytes / frame / spec.freq) : std::nullopt;
+    return frame > 0 && spec.freq > 0 ? std::optional<double>(bytes / frame / spec.freq)
+                                      : std::nullopt;
 }
 }  // namespace
 
 std::optional<double> audio_file_length(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     if (ext == ".ogg") return ogg_length(file);
     if (ext == ".mp3") return mp3_length(file);
     if (ext == ".wav") return wav_length(file);

@@ -16,11 +16,16 @@ std::shared_ptr<AudioBackend>& process_backend() {
 }
 }  // namespace
 
-float db_to_linear(float db) { return std::pow(10.0f, db / 20.0f); }
+float db_to_linear(float db) {
+    return std::pow(10.0f, db / 20.0f);
+}
 
-void AudioServer::set_backend(std::shared_ptr<AudioBackend> backend) { process_backend() = std::move(backend); }
+void AudioServer::set_backend(std::shared_ptr<AudioBackend> backend) {
+    process_backend() = std::move(backend);
+}
 
-AudioServer::AudioServer() : buses_{{"Master", 0.0f, false, -1}, {"Music", 0.0f, false, 0}, {"SFX", 0.0f, false, 0}} {
+AudioServer::AudioServer()
+    : buses_{{"Master", 0.0f, false, -1}, {"Music", 0.0f, false, 0}, {"SFX", 0.0f, false, 0}} {
     if (!process_backend()) process_backend() = std::make_shared<NullAudioBackend>();
     backend_ = process_backend();
 }
@@ -33,11 +38,16 @@ int AudioServer::index_of(std::string_view bus) const {
     return -1;
 }
 
+template <class V>
+void AudioServer::change_bus(std::string_view bus, V Bus::*field, V value) {
+    const int i = index_of(bus);
+    if (i < 0 || buses_[size_t(i)].*field == value) return;
+    buses_[size_t(i)].*field = value;
+    refresh_gains();
+}
+
 void AudioServer::set_bus_volume_db(std::string_view bus, float db) {
-    if (int i = index_of(bus); i >= 0 && buses_[size_t(i)].volume_db != db) {
-        buses_[size_t(i)].volume_db = db;
-        refresh_gains();
-    }
+    change_bus(bus, &Bus::volume_db, db);
 }
 
 float AudioServer::bus_volume_db(std::string_view bus) const {
@@ -46,10 +56,7 @@ float AudioServer::bus_volume_db(std::string_view bus) const {
 }
 
 void AudioServer::set_bus_mute(std::string_view bus, bool mute) {
-    if (int i = index_of(bus); i >= 0 && buses_[size_t(i)].mute != mute) {
-        buses_[size_t(i)].mute = mute;
-        refresh_gains();
-    }
+    change_bus(bus, &Bus::mute, mute);
 }
 
 bool AudioServer::is_bus_mute(std::string_view bus) const {
@@ -75,10 +82,14 @@ std::shared_ptr<const AudioClip> AudioServer::clip(const std::string& path) {
     return loaded;
 }
 
-void AudioServer::add_player(AudioStreamPlayer* player) { players_.push_back(player->ref<AudioStreamPlayer>()); }
+void AudioServer::add_player(AudioStreamPlayer* player) {
+    players_.push_back(player->ref<AudioStreamPlayer>());
+}
 
 void AudioServer::remove_player(AudioStreamPlayer* player) {
-    std::erase_if(players_, [player](const NodeRef<AudioStreamPlayer>& r) { return !r || r.get() == player; });
+    std::erase_if(players_, [player](const NodeRef<AudioStreamPlayer>& r) {
+        return !r || r.get() == player;
+    });
 }
 
 void AudioServer::refresh_gains() {

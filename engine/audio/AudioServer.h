@@ -51,6 +51,8 @@ private:
         int send = -1;  // the bus it feeds, by index
     };
     int index_of(std::string_view bus) const;
+    template <class V>
+    void change_bus(std::string_view bus, V Bus::*field, V value);
     void refresh_gains();
 
     std::shared_ptr<AudioBackend> backend_;

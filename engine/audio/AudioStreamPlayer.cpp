@@ -11,10 +11,12 @@ ENGINE_REGISTER(AudioStreamPlayer) {
     cls.property("stream", &AudioStreamPlayer::stream, &AudioStreamPlayer::set_stream);
     cls.property("bus", &AudioStreamPlayer::bus, &AudioStreamPlayer::set_bus);
     cls.property("volume_db", &AudioStreamPlayer::volume_db, &AudioStreamPlayer::set_volume_db);
-    cls.property("pitch_scale", &AudioStreamPlayer::pitch_scale, &AudioStreamPlayer::set_pitch_scale);
+    cls.property("pitch_scale", &AudioStreamPlayer::pitch_scale,
+                 &AudioStreamPlayer::set_pitch_scale);
     cls.property("autoplay", &AudioStreamPlayer::autoplay);
     cls.property("playing", &AudioStreamPlayer::is_playing, &AudioStreamPlayer::set_playing);
-    cls.property("stream_paused", &AudioStreamPlayer::stream_paused, &AudioStreamPlayer::set_stream_paused);
+    cls.property("stream_paused", &AudioStreamPlayer::stream_paused,
+                 &AudioStreamPlayer::set_stream_paused);
     cls.method("play", &AudioStreamPlayer::play);
     cls.method("stop", &AudioStreamPlayer::stop);
     cls.method("is_playing", &AudioStreamPlayer::is_playing);
@@ -55,7 +57,9 @@ double AudioStreamPlayer::stream_length() {
     return clip_ ? clip_->length : 0.0;
 }
 
-float AudioStreamPlayer::gain() { return db_to_linear(volume_db_) * AudioServer::of(*tree()).bus_gain(bus_); }
+float AudioStreamPlayer::gain() {
+    return db_to_linear(volume_db_) * AudioServer::of(*tree()).bus_gain(bus_);
+}
 
 void AudioStreamPlayer::start_voice() {
     voice_ = AudioServer::of(*tree()).backend().start(clip_, position_, gain(), pitch_scale_);

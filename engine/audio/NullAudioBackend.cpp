@@ -9,8 +9,8 @@ std::shared_ptr<const AudioClip> NullAudioBackend::load(const std::filesystem::p
     return length ? std::make_shared<AudioClip>(*length) : nullptr;
 }
 
-AudioBackend::VoiceId NullAudioBackend::start(std::shared_ptr<const AudioClip> clip, double from_seconds, float gain,
-                                              float pitch) {
+AudioBackend::VoiceId NullAudioBackend::start(std::shared_ptr<const AudioClip> clip,
+                                              double from_seconds, float gain, float pitch) {
     VoiceId id = next_++;
     voices_[id] = Voice{std::move(clip), from_seconds, gain, pitch, false};
     return id;

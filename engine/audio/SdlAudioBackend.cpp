@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 constexpr int kMixChannels = 32;
 
-int mix_volume(float gain) { return std::clamp(int(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+int mix_volume(float gain) {
+    return std::clamp(int(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
 
 // A decoded file in the device's format, with resampled copies made on demand.
 struct SdlClip final : AudioClip {
@@ -38,7 +40,8 @@ struct SdlClip final : AudioClip {
             const size_t j = std::min(i + 1, in_frames - 1);
             const double t = at - double(i);
             for (int c = 0; c < channels; ++c)
-                out[f * channels + c] = Sint16(in[i * channels + c] * (1.0 - t) + in[j * channels + c] * t);
+                out[f * channels + c] =
+                    Sint16(in[i * channels + c] * (1.0 - t) + in[j * channels + c] * t);
         }
         return &copies.emplace(key, std::move(out)).first->second;
     }
@@ -75,7 +78,8 @@ std::shared_ptr<const AudioClip> SdlAudioBackend::load(const std::filesystem::pa
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return nullptr;
     const int frame = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
-    const double length = frame > 0 && frequency_ > 0 ? double(chunk->alen) / frame / frequency_ : 0.0;
+    const double length =
+        frame > 0 && frequency_ > 0 ? double(chunk->alen) / frame / frequency_ : 0.0;
     return std::make_shared<SdlClip>(chunk, length);
 }
 
@@ -100,8 +104,8 @@ void SdlAudioBackend::sweep_finished() {
     }
 }
 
-AudioBackend::VoiceId SdlAudioBackend::start(std::shared_ptr<const AudioClip> clip, double from_seconds, float gain,
-                                             float pitch) {
+AudioBackend::VoiceId SdlAudioBackend::start(std::shared_ptr<const AudioClip> clip,
+                                             double from_seconds, float gain, float pitch) {
     sweep_finished();
     const auto* sdl = dynamic_cast<const SdlClip*>(clip.get());
     if (!sdl) return 0;
@@ -116,7 +120,8 @@ AudioBackend::VoiceId SdlAudioBackend::start(std::shared_ptr<const AudioClip> cl
         scale = 1.0 / pitch;
     }
     const int frame = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
-    const Uint32 offset = std::min<Uint32>(bytes, Uint32(from_seconds * scale * frequency_) * Uint32(frame));
+    const Uint32 offset =
+        std::min<Uint32>(bytes, Uint32(from_seconds * scale * frequency_) * Uint32(frame));
     if (offset >= bytes) return 0;
     Voice v;
     v.clip = std::move(clip);

@@ -29,8 +29,9 @@ bool InputActions::load(std::string_view json_text, std::string& error) {
         }
         Action& a = loaded[name];
         for (const auto& k : keys) {
-            SDL_Scancode code = k.is_string() ? SDL_GetScancodeFromName(k.get<std::string>().c_str())
-                                              : SDL_SCANCODE_UNKNOWN;
+            SDL_Scancode code = k.is_string()
+                                    ? SDL_GetScancodeFromName(k.get<std::string>().c_str())
+                                    : SDL_SCANCODE_UNKNOWN;
             if (code == SDL_SCANCODE_UNKNOWN) {
                 error = "input actions: \"" + name + "\" names an unknown key " + k.dump();
                 return false;
@@ -58,9 +59,13 @@ InputActions::Action& InputActions::action(std::string_view name) {
     return it->second;
 }
 
-void InputActions::key_down(SDL_Scancode key) { pending_.push_back({key, true}); }
+void InputActions::key_down(SDL_Scancode key) {
+    pending_.push_back({key, true});
+}
 
-void InputActions::key_up(SDL_Scancode key) { pending_.push_back({key, false}); }
+void InputActions::key_up(SDL_Scancode key) {
+    pending_.push_back({key, false});
+}
 
 void InputActions::after_input(SceneTree& tree) {
     now_ = tree.ticks();

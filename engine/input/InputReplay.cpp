@@ -23,7 +23,8 @@ std::optional<InputEvent::Kind> parse_kind(std::string_view s) {
 }
 }  // namespace
 
-std::optional<std::vector<InputReplay::Entry>> InputReplay::parse(std::string_view text, std::string& error) {
+std::optional<std::vector<InputReplay::Entry>> InputReplay::parse(std::string_view text,
+                                                                  std::string& error) {
     std::vector<Entry> out;
     std::istringstream lines{std::string(text)};
     std::string line;
@@ -35,16 +36,18 @@ std::optional<std::vector<InputReplay::Entry>> InputReplay::parse(std::string_vi
         if (w.empty() || w[0][0] == '#') continue;
         Entry e;
         std::optional<InputEvent::Kind> kind = w.size() > 1 ? parse_kind(w[1]) : std::nullopt;
-        if (w.size() != 5 || !parse_number(w[0], e.tick) || !kind || !parse_number(w[2], e.finger) ||
-            e.finger < 0 || !parse_number(w[3], e.position.x) || !parse_number(w[4], e.position.y)) {
-            error = "line " + std::to_string(number) + ": expected \"TICK down|move|up FINGER X Y\", got \"" +
-                    line + "\"";
+        if (w.size() != 5 || !parse_number(w[0], e.tick) || !kind ||
+            !parse_number(w[2], e.finger) || e.finger < 0 || !parse_number(w[3], e.position.x) ||
+            !parse_number(w[4], e.position.y)) {
+            error = "line " + std::to_string(number) +
+                    ": expected \"TICK down|move|up FINGER X Y\", got \"" + line + "\"";
             return std::nullopt;
         }
         e.kind = *kind;
         out.push_back(e);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.tick < b.tick; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Entry& a, const Entry& b) { return a.tick < b.tick; });
     return out;
 }
 
@@ -70,15 +73,23 @@ void InputReplay::queue(SceneTree& tree, std::vector<Entry> entries) {
     push_due(tree.ticks() + 1);
 }
 
-void InputReplay::after_physics(SceneTree& tree) { push_due(tree.ticks() + 1); }
+void InputReplay::after_physics(SceneTree& tree) {
+    push_due(tree.ticks() + 1);
+}
 
 void InputReplay::push_due(uint64_t tick) {
     for (; next_ < entries_.size() && entries_[next_].tick <= tick; ++next_) {
         const Entry& e = entries_[next_];
         switch (e.kind) {
-            case InputEvent::Kind::TouchDown: feed_->down(e.finger, e.position); break;
-            case InputEvent::Kind::TouchMove: feed_->move(e.finger, e.position); break;
-            default: feed_->up(e.finger, e.position); break;
+            case InputEvent::Kind::TouchDown:
+                feed_->down(e.finger, e.position);
+                break;
+            case InputEvent::Kind::TouchMove:
+                feed_->move(e.finger, e.position);
+                break;
+            default:
+                feed_->up(e.finger, e.position);
+                break;
         }
     }
 }

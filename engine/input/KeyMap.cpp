@@ -43,8 +43,10 @@ std::optional<KeyMap> KeyMap::parse(std::string_view json_text, std::string& err
     KeyMap map;
     if (doc.contains("joystick")) {
         const auto& js = doc["joystick"];
-        if (!js.is_object() || !read_point(js.value("anchor", nlohmann::json()), map.joystick_anchor) ||
-            !js.value("reach", nlohmann::json()).is_number() || !js.value("keys", nlohmann::json()).is_object()) {
+        if (!js.is_object() ||
+            !read_point(js.value("anchor", nlohmann::json()), map.joystick_anchor) ||
+            !js.value("reach", nlohmann::json()).is_number() ||
+            !js.value("keys", nlohmann::json()).is_object()) {
             error = "key map: the joystick needs an anchor [x, y], a reach and its keys";
             return std::nullopt;
         }

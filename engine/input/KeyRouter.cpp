@@ -70,7 +70,8 @@ void KeyRouter::update_joystick() {
     // Two keys for one way (W and Up) push no further than one.
     std::vector<Vec2> ways;
     for (size_t i = 0; i < map_.directions.size(); ++i)
-        if (direction_held_[i] && std::find(ways.begin(), ways.end(), map_.directions[i].direction) == ways.end())
+        if (direction_held_[i] &&
+            std::find(ways.begin(), ways.end(), map_.directions[i].direction) == ways.end())
             ways.push_back(map_.directions[i].direction);
     const bool any = !ways.empty();
     Vec2 sum;

@@ -15,7 +15,8 @@ void TouchFeed::push(InputEvent::Kind kind, int finger, Vec2 at) {
     e.finger = finger;
     e.position = at;
     auto it = last_.find(finger);
-    e.relative = kind == InputEvent::Kind::TouchMove && it != last_.end() ? at - it->second : Vec2{};
+    e.relative =
+        kind == InputEvent::Kind::TouchMove && it != last_.end() ? at - it->second : Vec2{};
     last_[finger] = at;
     tree_.push_input(e);
 }
@@ -25,7 +26,9 @@ void TouchFeed::down(int finger, Vec2 at) {
     push(InputEvent::Kind::TouchDown, finger, at);
 }
 
-void TouchFeed::move(int finger, Vec2 to) { push(InputEvent::Kind::TouchMove, finger, to); }
+void TouchFeed::move(int finger, Vec2 to) {
+    push(InputEvent::Kind::TouchMove, finger, to);
+}
 
 void TouchFeed::up(int finger, Vec2 at) {
     held_.erase(finger);

@@ -22,8 +22,8 @@ ENGINE_REGISTER(TouchScreenButton) {
 bool TouchScreenButton::contains(Vec2 canvas_point) const {
     Vec2 p = to_local(canvas_point) - shape_center;
     if (shape == "circle") return p.length_squared() <= shape_radius * shape_radius;
-    return p.x >= -shape_size.x * 0.5f && p.x <= shape_size.x * 0.5f && p.y >= -shape_size.y * 0.5f &&
-           p.y <= shape_size.y * 0.5f;
+    return p.x >= -shape_size.x * 0.5f && p.x <= shape_size.x * 0.5f &&
+           p.y >= -shape_size.y * 0.5f && p.y <= shape_size.y * 0.5f;
 }
 
 void TouchScreenButton::enter_tree() {
@@ -71,7 +71,8 @@ void TouchScreenButton::let_go(bool quiet) {
 
 void TouchScreenButton::validate(std::vector<std::string>& errors) const {
     if (shape != "rectangle" && shape != "circle")
-        errors.push_back(path() + ": shape must be \"rectangle\" or \"circle\", not \"" + shape + "\"");
+        errors.push_back(path() + ": shape must be \"rectangle\" or \"circle\", not \"" + shape +
+                         "\"");
 }
 
 }  // namespace engine

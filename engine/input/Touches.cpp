@@ -8,7 +8,8 @@ void Touches::input(SceneTree& tree, const InputEvent& event) {
             fingers_[event.finger] = Finger{event.position, event.position, tree.ticks()};
             break;
         case InputEvent::Kind::TouchMove:
-            if (auto it = fingers_.find(event.finger); it != fingers_.end()) it->second.position = event.position;
+            if (auto it = fingers_.find(event.finger); it != fingers_.end())
+                it->second.position = event.position;
             break;
         case InputEvent::Kind::TouchUp:
             fingers_.erase(event.finger);

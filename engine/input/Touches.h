@@ -15,7 +15,7 @@ class Touches final : public TreeService {
 public:
     struct Finger {
         Vec2 position;
-        Vec2 start;            // where it landed
+        Vec2 start;  // where it landed
         uint64_t down_tick = 0;
     };
 

@@ -43,7 +43,9 @@ engine::TouchFeed& GameHarness::touch() {
     return *touch_;
 }
 
-void GameHarness::tap(float x, float y, int finger) { hold(x, y, 1, finger); }
+void GameHarness::tap(float x, float y, int finger) {
+    hold(x, y, 1, finger);
+}
 
 void GameHarness::hold(float x, float y, uint64_t ticks, int finger) {
     touch().down(finger, {x, y});

@@ -27,7 +27,8 @@ void collect(const nlohmann::json& j, std::vector<std::string>& out) {
 }
 
 template <class F>
-size_t each_file(const std::filesystem::path& dir, const std::vector<std::string>& extensions, F f) {
+size_t each_file(const std::filesystem::path& dir, const std::vector<std::string>& extensions,
+                 F f) {
     size_t n = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
         if (!e.is_regular_file()) continue;
@@ -42,21 +43,25 @@ size_t each_file(const std::filesystem::path& dir, const std::vector<std::string
 }
 
 TEST(AssetReferences, EveryPathNamedByAScene) {
-    const size_t scenes = each_file(kSource / "assets/scenes", {".json"}, [](const auto& file, const std::string& text) {
-        auto doc = nlohmann::json::parse(text, nullptr, false);
-        ASSERT_FALSE(doc.is_discarded()) << file;
-        std::vector<std::string> paths;
-        collect(doc, paths);
-        for (const auto& p : paths) EXPECT_TRUE(engine::AssetPaths::exists(p)) << file << " names " << p;
-    });
+    const size_t scenes = each_file(
+        kSource / "assets/scenes", {".json"}, [](const auto& file, const std::string& text) {
+            auto doc = nlohmann::json::parse(text, nullptr, false);
+            ASSERT_FALSE(doc.is_discarded()) << file;
+            std::vector<std::string> paths;
+            collect(doc, paths);
+            for (const auto& p : paths)
+                EXPECT_TRUE(engine::AssetPaths::exists(p)) << file << " names " << p;
+        });
     EXPECT_GT(scenes, 0u);
 }
 
 TEST(AssetReferences, EveryPathNamedByTheGamesCode) {
     static const std::regex kLiteral(R"re("([^"\\\n]*\.(png|ogg|mp3|wav))")re", std::regex::icase);
     each_file(kSource / "game", {".cpp", ".h"}, [](const auto& file, const std::string& text) {
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kLiteral); it != std::sregex_iterator(); ++it)
-            EXPECT_TRUE(engine::AssetPaths::exists((*it)[1].str())) << file << " names " << (*it)[1].str();
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kLiteral);
+             it != std::sregex_iterator(); ++it)
+            EXPECT_TRUE(engine::AssetPaths::exists((*it)[1].str()))
+                << file << " names " << (*it)[1].str();
     });
 }
 

@@ -16,7 +16,8 @@ namespace {
 const std::filesystem::path kGenerated = TULVAR_GENERATED_ASSETS;
 
 std::vector<assetgen::ManifestEntry> manifest() {
-    auto text = engine::read_text_file(std::filesystem::path(TULVAR_SOURCE_ASSETS) / "manifest.json");
+    auto text =
+        engine::read_text_file(std::filesystem::path(TULVAR_SOURCE_ASSETS) / "manifest.json");
     EXPECT_TRUE(text);
     return assetgen::Generator::parse(text ? *text : "");
 }
@@ -63,8 +64,9 @@ TEST(GeneratedAssets, PicturesDecodeAtTheirStatedSizes) {
 }
 
 TEST(GeneratedAssets, SoundsDecodeAtTheirStatedLengths) {
-    const std::pair<const char*, double> cases[] = {
-        {"sounds/SampleClick.ogg", 0.12}, {"sounds/SampleChime.mp3", 0.6}, {"music/SampleTune.ogg", 4.0}};
+    const std::pair<const char*, double> cases[] = {{"sounds/SampleClick.ogg", 0.12},
+                                                    {"sounds/SampleChime.mp3", 0.6},
+                                                    {"music/SampleTune.ogg", 4.0}};
     for (const auto& [path, seconds] : cases) {
         auto length = engine::audio_file_length(kGenerated / path);
         ASSERT_TRUE(length) << path;

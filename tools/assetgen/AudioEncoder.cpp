@@ -20,7 +20,8 @@ File open_for_writing(const std::filesystem::path& file, std::string& error) {
     return f;
 }
 
-bool write_ogg(const std::filesystem::path& file, const std::vector<float>& samples, std::string& error) {
+bool write_ogg(const std::filesystem::path& file, const std::vector<float>& samples,
+               std::string& error) {
     File out = open_for_writing(file, error);
     if (!out) return false;
     vorbis_info vi;
@@ -40,7 +41,10 @@ bool write_ogg(const std::filesystem::path& file, const std::vector<float>& samp
     ogg_stream_init(&os, 0x7475);
     ogg_page og;
     ogg_packet op;
-    auto write_page = [&] { std::fwrite(og.header, 1, size_t(og.header_len), out.get()), std::fwrite(og.body, 1, size_t(og.body_len), out.get()); };
+    auto write_page = [&] {
+        std::fwrite(og.header, 1, size_t(og.header_len), out.get()),
+            std::fwrite(og.body, 1, size_t(og.body_len), out.get());
+    };
 
     ogg_packet header, comments, code;
     vorbis_analysis_headerout(&vd, &vc, &header, &comments, &code);
@@ -76,7 +80,8 @@ bool write_ogg(const std::filesystem::path& file, const std::vector<float>& samp
     return true;
 }
 
-bool write_mp3(const std::filesystem::path& file, const std::vector<float>& samples, std::string& error) {
+bool write_mp3(const std::filesystem::path& file, const std::vector<float>& samples,
+               std::string& error) {
     File out = open_for_writing(file, error);
     if (!out) return false;
     std::unique_ptr<lame_global_flags, int (*)(lame_global_flags*)> lame(lame_init(), &lame_close);
@@ -91,8 +96,8 @@ bool write_mp3(const std::filesystem::path& file, const std::vector<float>& samp
         return false;
     }
     std::vector<unsigned char> buffer(samples.size() * 5 / 4 + 7200 + 16384);
-    int n = lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(), int(samples.size()),
-                                          buffer.data(), int(buffer.size()));
+    int n = lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(),
+                                          int(samples.size()), buffer.data(), int(buffer.size()));
     if (n < 0) {
         error = "the mp3 encoder failed";
         return false;
@@ -110,7 +115,8 @@ bool write_mp3(const std::filesystem::path& file, const std::vector<float>& samp
 }
 }  // namespace
 
-bool write_audio(const std::filesystem::path& file, const std::vector<float>& samples, std::string& error) {
+bool write_audio(const std::filesystem::path& file, const std::vector<float>& samples,
+                 std::string& error) {
     const auto ext = file.extension();
     if (ext == ".ogg") return write_ogg(file, samples, error);
     if (ext == ".mp3") return write_mp3(file, samples, error);

@@ -8,6 +8,7 @@
 namespace assetgen {
 
 // False with `error` set when the extension is neither or the file cannot be written.
-bool write_audio(const std::filesystem::path& file, const std::vector<float>& samples, std::string& error);
+bool write_audio(const std::filesystem::path& file, const std::vector<float>& samples,
+                 std::string& error);
 
 }  // namespace assetgen

@@ -103,15 +103,18 @@ Image paint_frame(Size frame, Rgba colour, const Pose& pose) {
     auto at = [&](float x, float y) {
         y -= pose.bob;
         // The turn is about the feet; the shift keeps the figure's middle over the frame's.
-        return P{cx + (x * c - y * s - 24.0f * s) * u, base + (x * s + y * c) * u - 3.6f * u * (1 - c)};
+        return P{cx + (x * c - y * s - 24.0f * s) * u,
+                 base + (x * s + y * c) * u - 3.6f * u * (1 - c)};
     };
     auto limb_end = [](P from, float angle, float length) {
         return P{from.x + std::sin(angle) * length, from.y + std::cos(angle) * length};
     };
     auto tint = [&](Rgba col) { return col.lighter(pose.flash).with_alpha(pose.fade); };
     const float r = u;
-    const Rgba body = tint(colour), limbs_back = tint(colour.darker(0.35f)), limbs = tint(colour.darker(0.15f));
-    const Rgba skin = tint(Palette::skin()), legs = tint(colour.darker(0.55f)), ink = Palette::ink();
+    const Rgba body = tint(colour), limbs_back = tint(colour.darker(0.35f)),
+               limbs = tint(colour.darker(0.15f));
+    const Rgba skin = tint(Palette::skin()), legs = tint(colour.darker(0.55f)),
+               ink = Palette::ink();
 
     Shapes sh;
     const P hip{0, -18}, shoulder{0, -29};
@@ -157,8 +160,8 @@ Image paint_figure(const Params& p) {
     int index = 0;
     for (const PoseRun& run : parse_poses(p.text("poses", "")))
         for (int i = 0; i < run.count; ++i, ++index)
-            sheet.draw(paint_frame(l.frame, colour, pose_for(run.name, i, run.count)), (index % l.cols) * l.frame.w,
-                       (index / l.cols) * l.frame.h);
+            sheet.draw(paint_frame(l.frame, colour, pose_for(run.name, i, run.count)),
+                       (index % l.cols) * l.frame.w, (index / l.cols) * l.frame.h);
     return sheet;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Character sheets: one figure in its own colour, its pose frames laid out
 // left to right, top to bottom, `cols` to a row.
-//   {"figure": PATH, "color": C, "frame": [W, H], "poses": "idle:2 walk:4 attack:3 hit:1", "cols": N}
+//   {"figure": PATH, "color": C, "frame": [W, H], "poses": "idle:2 walk:4 attack:3 hit:1", "cols":
+//   N}
 // Known poses: idle, walk, run, attack, hit, die, jump, cast, block (others draw as idle).
 #include <nlohmann/json.hpp>
 

@@ -11,7 +11,8 @@ namespace assetgen {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-void glyph(Image& img, GlyphFont& font, const std::string& text, float x, float y, float w, float h, Rgba c) {
+void glyph(Image& img, GlyphFont& font, const std::string& text, float x, float y, float w, float h,
+           Rgba c) {
     std::string error;
     if (!font.draw(img, text, x, y, w, h, c, error)) throw ManifestError(error);
 }
@@ -35,7 +36,8 @@ Image paint_icon(const Params& p, GlyphFont& font) {
     img.rect(0.5f, 0.5f, w - 1, h - 1, w * 0.22f, Palette::ink());
     img.rect(0.5f + o, 0.5f + o, w - 1 - 2 * o, h - 1 - 2 * o, w * 0.2f, c.darker(0.2f));
     img.rect(0.5f + o, 0.5f + o, w - 1 - 2 * o, (h - 1 - 2 * o) * 0.55f, w * 0.2f, c);
-    glyph(img, font, p.text("glyph", ""), o * 2, o * 2 + 1, w - o * 4, h - o * 4, Palette::ink().with_alpha(0.45f));
+    glyph(img, font, p.text("glyph", ""), o * 2, o * 2 + 1, w - o * 4, h - o * 4,
+          Palette::ink().with_alpha(0.45f));
     glyph(img, font, p.text("glyph", ""), o * 2, o * 2, w - o * 4, h - o * 4, Palette::white());
     return img;
 }
@@ -44,19 +46,22 @@ Image paint_button(const Params& p, GlyphFont& font, bool pressed) {
     const Size s = p.size("size", {64, 64});
     const Rgba base = p.colour("color", "blue");
     const std::string shape = p.text("shape", "circle");
-    if (shape != "circle" && shape != "rectangle") throw ManifestError("a button is a circle or a rectangle");
+    if (shape != "circle" && shape != "rectangle")
+        throw ManifestError("a button is a circle or a rectangle");
     Image img(s.w, s.h);
     const float w = float(s.w), h = float(s.h), o = std::max(1.5f, std::min(w, h) / 20.0f);
     const Rgba face = pressed ? base.darker(0.3f) : base;
     const float sink = pressed ? o : 0.0f;  // a pressed face sits lower, its rim hidden
     auto body = [&](float inset, float dy, float height, Rgba c) {
         if (shape == "circle") {
-            img.ellipse({w * 0.5f, (h - o) * 0.5f + dy}, w * 0.5f - inset, height * 0.5f - inset, c);
+            img.ellipse({w * 0.5f, (h - o) * 0.5f + dy}, w * 0.5f - inset, height * 0.5f - inset,
+                        c);
         } else {
-            img.rect(inset, inset + dy, w - 2 * inset, height - 2 * inset, std::min(w, h) * 0.18f, c);
+            img.rect(inset, inset + dy, w - 2 * inset, height - 2 * inset, std::min(w, h) * 0.18f,
+                     c);
         }
     };
-    body(0.5f, o, h - o, Palette::ink());                 // rim and drop shadow
+    body(0.5f, o, h - o, Palette::ink());  // rim and drop shadow
     body(0.5f, sink, h - o, Palette::ink());
     body(0.5f + o, sink, h - o, face.darker(0.25f));
     body(0.5f + o * 1.8f, sink, (h - o) * 0.9f, face);
@@ -80,14 +85,18 @@ Image paint_building(const Params& p) {
     img.rect(w * 0.06f + o, wall_top + o, w * 0.88f - 2 * o, h - wall_top - 0.5f - 2 * o, 0, wall);
     img.rect(w * 0.06f + o, h - o - h * 0.08f, w * 0.88f - 2 * o, h * 0.08f, 0, wall.darker(0.25f));
     img.polygon({{0.5f, roof_h + o}, {w * 0.5f, 0.5f}, {w - 0.5f, roof_h + o}}, ink);
-    img.polygon({{0.5f + 2.4f * o, roof_h}, {w * 0.5f, 0.5f + 1.6f * o}, {w - 0.5f - 2.4f * o, roof_h}}, roof);
+    img.polygon(
+        {{0.5f + 2.4f * o, roof_h}, {w * 0.5f, 0.5f + 1.6f * o}, {w - 0.5f - 2.4f * o, roof_h}},
+        roof);
     // Doors along the bottom, windows in the gaps above.
-    const float door_w = std::min(w * 0.16f, w * 0.7f / float(std::max(doors, 1))), door_h = (h - wall_top) * 0.5f;
+    const float door_w = std::min(w * 0.16f, w * 0.7f / float(std::max(doors, 1))),
+                door_h = (h - wall_top) * 0.5f;
     for (int i = 0; i < doors; ++i) {
         const float x = w * (float(i) + 0.5f) / float(doors) - door_w * 0.5f;
         img.rect(x - o, h - door_h - o, door_w + 2 * o, door_h + o, door_w * 0.4f, ink);
         img.rect(x, h - door_h, door_w, door_h - 0.5f, door_w * 0.35f, *Palette::find("wood"));
-        img.circle({x + door_w * 0.78f, h - door_h * 0.45f}, std::max(0.8f, door_w * 0.07f), *Palette::find("gold"));
+        img.circle({x + door_w * 0.78f, h - door_h * 0.45f}, std::max(0.8f, door_w * 0.07f),
+                   *Palette::find("gold"));
     }
     const float win = std::min(w * 0.13f, (h - wall_top) * 0.26f);
     for (int i = 0; i < windows; ++i) {
@@ -122,7 +131,8 @@ Image paint_effect(const Params& p) {
         } else if (shape == "ring") {
             sheet.ring(mid, r, r * (0.55f + 0.3f * t), outer);
         } else if (shape == "glow") {
-            for (int k = 6; k >= 1; --k) sheet.circle(mid, r * float(k) / 6.0f, c.with_alpha(alpha * 0.22f));
+            for (int k = 6; k >= 1; --k)
+                sheet.circle(mid, r * float(k) / 6.0f, c.with_alpha(alpha * 0.22f));
             sheet.circle(mid, r * 0.25f, core);
         } else if (shape == "slash") {
             // A crescent: a disc with an offset disc cut out of it.

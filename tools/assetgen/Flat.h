@@ -2,9 +2,11 @@
 // The generator's flat pictures other than figures: item icons, touch
 // buttons, buildings and effects. Entry fields (all but the path optional):
 //   {"icon": PATH, "glyph": "♥", "color": C, "size": 32}
-//   {"button": PATH, "pressed": PATH2, "glyph": "A", "color": C, "size": 64, "shape": "circle"|"rectangle"}
+//   {"button": PATH, "pressed": PATH2, "glyph": "A", "color": C, "size": 64, "shape":
+//   "circle"|"rectangle"}
 //   {"building": PATH, "color": C, "size": [96, 80], "doors": 1, "windows": 2}
-//   {"effect": PATH, "shape": "burst"|"ring"|"spark"|"glow"|"slash", "color": C, "size": 48, "frames": 4}
+//   {"effect": PATH, "shape": "burst"|"ring"|"spark"|"glow"|"slash", "color": C, "size": 48,
+//   "frames": 4}
 // An effect with frames is a sheet of them in one row, growing and fading.
 #include "tools/assetgen/GlyphFont.h"
 #include "tools/assetgen/Image.h"

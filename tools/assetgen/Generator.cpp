@@ -11,13 +11,15 @@
 namespace assetgen {
 
 namespace {
-constexpr std::array<const char*, 7> kKinds = {"figure", "icon", "button", "building", "effect", "sound", "tune"};
+constexpr std::array<const char*, 7> kKinds = {"figure", "icon",  "button", "building",
+                                               "effect", "sound", "tune"};
 
 void check_path(const std::string& path) {
     const std::filesystem::path p(path);
     bool climbs = false;
     for (const auto& part : p) climbs = climbs || part == "..";
-    if (path.empty() || p.is_absolute() || climbs) throw ManifestError("\"" + path + "\" is not a relative path");
+    if (path.empty() || p.is_absolute() || climbs)
+        throw ManifestError("\"" + path + "\" is not a relative path");
 }
 }  // namespace
 
@@ -30,12 +32,16 @@ std::vector<ManifestEntry> Generator::parse(std::string_view manifest_text) {
         ManifestEntry e;
         for (const char* kind : kKinds) {
             if (!j.is_object() || !j.contains(kind)) continue;
-            if (!e.kind.empty()) throw ManifestError("an entry is both a " + e.kind + " and a " + kind);
+            if (!e.kind.empty())
+                throw ManifestError("an entry is both a " + e.kind + " and a " + kind);
             e.kind = kind;
         }
-        if (e.kind.empty()) throw ManifestError("entry " + std::to_string(out.size() + 1) + " has no kind: " + j.dump());
+        if (e.kind.empty())
+            throw ManifestError("entry " + std::to_string(out.size() + 1) +
+                                " has no kind: " + j.dump());
         e.files.push_back(Params(j).text(e.kind.c_str(), ""));
-        if (e.kind == "button" && j.contains("pressed")) e.files.push_back(Params(j).text("pressed", ""));
+        if (e.kind == "button" && j.contains("pressed"))
+            e.files.push_back(Params(j).text("pressed", ""));
         for (const auto& f : e.files) check_path(f);
         e.fields = j;
         out.push_back(std::move(e));
@@ -66,7 +72,8 @@ void Generator::make(const ManifestEntry& e, const std::filesystem::path& out) {
     if (e.files.size() > 1) save(paint_button(p, font, true), e.files[1]);
 }
 
-bool Generator::run(std::string_view manifest_text, const std::filesystem::path& out, std::string& error) {
+bool Generator::run(std::string_view manifest_text, const std::filesystem::path& out,
+                    std::string& error) {
     std::vector<ManifestEntry> entries;
     try {
         entries = parse(manifest_text);

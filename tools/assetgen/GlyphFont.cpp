@@ -14,10 +14,15 @@ std::vector<Uint32> code_points(const std::string& s) {
     std::vector<Uint32> out;
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
-        const int n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+        const int n = c < 0x80           ? 1
+                      : (c >> 5) == 0x6  ? 2
+                      : (c >> 4) == 0xe  ? 3
+                      : (c >> 3) == 0x1e ? 4
+                                         : 0;
         if (n == 0 || i + size_t(n) > s.size()) break;
         Uint32 cp = n == 1 ? c : c & (0x7f >> n);
-        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + size_t(k)]) & 0x3f);
+        for (int k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + size_t(k)]) & 0x3f);
         out.push_back(cp);
         i += size_t(n);
     }
@@ -57,8 +62,8 @@ bool GlyphFont::covers(const std::string& utf8, std::string& error) {
     return ok;
 }
 
-bool GlyphFont::draw(Image& into, const std::string& utf8, float x, float y, float w, float h, Rgba c,
-                     std::string& error) {
+bool GlyphFont::draw(Image& into, const std::string& utf8, float x, float y, float w, float h,
+                     Rgba c, std::string& error) {
     if (utf8.empty()) return true;
     if (!covers(utf8, error)) return false;
     // Fit by height first, then shrink until it fits the width as well.
@@ -72,7 +77,8 @@ bool GlyphFont::draw(Image& into, const std::string& utf8, float x, float y, flo
             TTF_CloseFont(font);
             continue;
         }
-        SDL_Surface* text = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* text =
+            TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
         TTF_CloseFont(font);
         if (!text) {
             error = TTF_GetError();
@@ -89,7 +95,8 @@ bool GlyphFont::draw(Image& into, const std::string& utf8, float x, float y, flo
         const auto* px = static_cast<const Uint8*>(rgba->pixels);
         for (int ry = 0; ry < rgba->h; ++ry)
             for (int rx = 0; rx < rgba->w; ++rx)
-                if (px[ry * rgba->pitch + rx * 4 + 3] > 16) top = std::min(top, ry), bottom = std::max(bottom, ry);
+                if (px[ry * rgba->pitch + rx * 4 + 3] > 16)
+                    top = std::min(top, ry), bottom = std::max(bottom, ry);
         if (bottom < top) top = 0, bottom = rgba->h - 1;
         const int ox = int(std::lround(x + (w - float(rgba->w)) * 0.5f));
         const int oy = int(std::lround(y + (h - float(bottom - top + 1)) * 0.5f)) - top;

@@ -19,7 +19,8 @@ public:
     // False with `error` when the font lacks one of the text's characters.
     bool covers(const std::string& utf8, std::string& error);
     // The text fitted into the box (x, y, w, h), centred, in colour `c`.
-    bool draw(Image& into, const std::string& utf8, float x, float y, float w, float h, Rgba c, std::string& error);
+    bool draw(Image& into, const std::string& utf8, float x, float y, float w, float h, Rgba c,
+              std::string& error);
 
 private:
     TTF_Font* open(int point_size, std::string& error);

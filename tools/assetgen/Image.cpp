@@ -8,7 +8,8 @@
 
 namespace assetgen {
 
-Image::Image(int width, int height) : w_(width), h_(height), px_(size_t(width) * size_t(height), Rgba{0, 0, 0, 0}) {}
+Image::Image(int width, int height)
+    : w_(width), h_(height), px_(size_t(width) * size_t(height), Rgba{0, 0, 0, 0}) {}
 
 void Image::blend(int x, int y, Rgba c, float coverage) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_ || coverage <= 0.0f) return;
@@ -22,7 +23,8 @@ void Image::blend(int x, int y, Rgba c, float coverage) {
     d.a = out_a;
 }
 
-void Image::fill(float x0, float y0, float x1, float y1, Rgba c, const std::function<bool(float, float)>& inside) {
+void Image::fill(float x0, float y0, float x1, float y1, Rgba c,
+                 const std::function<bool(float, float)>& inside) {
     const int ix0 = std::max(0, int(std::floor(x0))), iy0 = std::max(0, int(std::floor(y0)));
     const int ix1 = std::min(w_, int(std::ceil(x1))), iy1 = std::min(h_, int(std::ceil(y1)));
     constexpr int kSub = 4;
@@ -31,12 +33,15 @@ void Image::fill(float x0, float y0, float x1, float y1, Rgba c, const std::func
             int hits = 0;
             for (int sy = 0; sy < kSub; ++sy)
                 for (int sx = 0; sx < kSub; ++sx)
-                    hits += inside(float(x) + (float(sx) + 0.5f) / kSub, float(y) + (float(sy) + 0.5f) / kSub);
+                    hits += inside(float(x) + (float(sx) + 0.5f) / kSub,
+                                   float(y) + (float(sy) + 0.5f) / kSub);
             blend(x, y, c, float(hits) / (kSub * kSub));
         }
 }
 
-void Image::circle(P c, float r, Rgba col) { ellipse(c, r, r, col); }
+void Image::circle(P c, float r, Rgba col) {
+    ellipse(c, r, r, col);
+}
 
 void Image::ellipse(P c, float rx, float ry, Rgba col) {
     if (rx <= 0 || ry <= 0) return;
@@ -51,13 +56,14 @@ void Image::rect(float x, float y, float w, float h, float radius, Rgba col) {
     fill(x, y, x + w, y + h, col, [=](float px, float py) {
         const float qx = std::max(std::abs(px - (x + w * 0.5f)) - (w * 0.5f - radius), 0.0f);
         const float qy = std::max(std::abs(py - (y + h * 0.5f)) - (h * 0.5f - radius), 0.0f);
-        return qx * qx + qy * qy <= radius * radius + 1e-6f && px >= x && px <= x + w && py >= y && py <= y + h;
+        return qx * qx + qy * qy <= radius * radius + 1e-6f && px >= x && px <= x + w && py >= y &&
+               py <= y + h;
     });
 }
 
 void Image::capsule(P a, P b, float r, Rgba col) {
-    fill(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r, col,
-         [=](float x, float y) {
+    fill(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r,
+         std::max(a.y, b.y) + r, col, [=](float x, float y) {
              const float vx = b.x - a.x, vy = b.y - a.y;
              const float len2 = vx * vx + vy * vy;
              float t = len2 > 0 ? ((x - a.x) * vx + (y - a.y) * vy) / len2 : 0.0f;
@@ -71,7 +77,8 @@ void Image::polygon(const std::vector<P>& pts, Rgba col) {
     if (pts.size() < 3) return;
     float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
     for (const P& p : pts) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
+        y1 = std::max(y1, p.y);
     }
     fill(x0, y0, x1, y1, col, [&pts](float x, float y) {
         bool in = false;

@@ -24,7 +24,8 @@ public:
     // Blends `c` over the pixel with the given coverage (0..1).
     void blend(int x, int y, Rgba c, float coverage);
     // Fills every point of the box [x0, x1) x [y0, y1) for which `inside` holds.
-    void fill(float x0, float y0, float x1, float y1, Rgba c, const std::function<bool(float, float)>& inside);
+    void fill(float x0, float y0, float x1, float y1, Rgba c,
+              const std::function<bool(float, float)>& inside);
 
     void circle(P c, float r, Rgba col);
     void ellipse(P c, float rx, float ry, Rgba col);

@@ -18,7 +18,8 @@ double Params::number(const char* key, double fallback) const {
 
 int Params::whole(const char* key, int fallback) const {
     if (!j_.contains(key)) return fallback;
-    if (!j_[key].is_number_integer()) throw ManifestError(std::string("\"") + key + "\" must be a whole number");
+    if (!j_[key].is_number_integer())
+        throw ManifestError(std::string("\"") + key + "\" must be a whole number");
     return j_[key].get<int>();
 }
 
@@ -35,7 +36,8 @@ Size Params::size(const char* key, Size fallback) const {
     Size s;
     if (v.is_number_integer()) {
         s = {v.get<int>(), v.get<int>()};
-    } else if (v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer()) {
+    } else if (v.is_array() && v.size() == 2 && v[0].is_number_integer() &&
+               v[1].is_number_integer()) {
         s = {v[0].get<int>(), v[1].get<int>()};
     } else {
         throw ManifestError(std::string("\"") + key + "\" must be a whole number or [w, h]");

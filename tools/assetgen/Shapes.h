@@ -12,7 +12,9 @@ class Shapes final {
 public:
     void capsule(P a, P b, float r, Rgba c) { parts_.push_back({Kind::Capsule, a, b, r, 0, c}); }
     void circle(P at, float r, Rgba c) { parts_.push_back({Kind::Ellipse, at, {}, r, r, c}); }
-    void ellipse(P at, float rx, float ry, Rgba c) { parts_.push_back({Kind::Ellipse, at, {}, rx, ry, c}); }
+    void ellipse(P at, float rx, float ry, Rgba c) {
+        parts_.push_back({Kind::Ellipse, at, {}, rx, ry, c});
+    }
     // A box from corner a to corner b with rounded corners of radius r.
     void box(P a, P b, float r, Rgba c) { parts_.push_back({Kind::Box, a, b, r, 0, c}); }
 

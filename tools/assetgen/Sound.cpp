@@ -26,7 +26,9 @@ struct Lowpass {
     float step(float x) { return y += k * (x - y); }
 };
 
-size_t samples_for(double seconds) { return size_t(std::llround(std::max(seconds, 0.01) * kSampleRate)); }
+size_t samples_for(double seconds) {
+    return size_t(std::llround(std::max(seconds, 0.01) * kSampleRate));
+}
 
 // Evens out the level and smooths both ends so nothing clicks.
 void finish(std::vector<float>& s, float peak_target = 0.7f) {
@@ -43,9 +45,10 @@ void finish(std::vector<float>& s, float peak_target = 0.7f) {
 }
 
 // A tone whose pitch glides from f0 to f1, with a fast attack and an exponential decay.
-void tone(std::vector<float>& out, double start, double length, double f0, double f1, double decay, float level,
-          bool soft_square = false) {
-    const size_t a = samples_for(start), n = std::min(samples_for(length), out.size() - std::min(a, out.size()));
+void tone(std::vector<float>& out, double start, double length, double f0, double f1, double decay,
+          float level, bool soft_square = false) {
+    const size_t a = samples_for(start),
+                 n = std::min(samples_for(length), out.size() - std::min(a, out.size()));
     double phase = 0;
     for (size_t i = 0; i < n; ++i) {
         const double t = double(i) / kSampleRate, u = double(i) / double(n);
@@ -57,13 +60,15 @@ void tone(std::vector<float>& out, double start, double length, double f0, doubl
     }
 }
 
-void noise(std::vector<float>& out, double length, double cutoff, double decay, float level, bool swell) {
+void noise(std::vector<float>& out, double length, double cutoff, double decay, float level,
+           bool swell) {
     Noise rng{0x9e3779b9u};
     Lowpass lp{float(1 - std::exp(-kTau * cutoff / kSampleRate))};
     const size_t n = std::min(samples_for(length), out.size());
     for (size_t i = 0; i < n; ++i) {
         const double t = double(i) / kSampleRate, u = double(i) / double(n);
-        const double env = swell ? std::sin(std::numbers::pi * u) : std::min(1.0, t / 0.003) * std::exp(-t / decay);
+        const double env = swell ? std::sin(std::numbers::pi * u)
+                                 : std::min(1.0, t / 0.003) * std::exp(-t / decay);
         if (swell) lp.k = float(1 - std::exp(-kTau * cutoff * (0.3 + u) / kSampleRate));
         out[i] += lp.step(rng.next()) * float(env) * level;
     }
@@ -148,11 +153,13 @@ std::vector<float> make_tune(const Params& p) {
             tone(s, start, std::min(length, len - start), hz, hz, decay, level);
         };
         if (b % 2 == 0) at(t, beat * 2, degree_hz(chord, -1), beat * 0.9, 0.5f);
-        for (int e = 0; e < 2; ++e) at(t + e * beat / 2, beat / 2, degree_hz(chord + 2 * ((b * 2 + e) % 3), 0),
-                                          beat / 5, 0.16f);
+        for (int e = 0; e < 2; ++e)
+            at(t + e * beat / 2, beat / 2, degree_hz(chord + 2 * ((b * 2 + e) % 3), 0), beat / 5,
+               0.16f);
         // Strong beats land on a chord tone, the others step through the scale.
         const int step = int(std::floor((rng.next() + 1.0f) * 1.5f)) - 1;
-        melody = b % 2 == 0 ? chord + 2 * int(std::floor((rng.next() + 1.0f) * 1.5f)) : melody + step;
+        melody =
+            b % 2 == 0 ? chord + 2 * int(std::floor((rng.next() + 1.0f) * 1.5f)) : melody + step;
         melody = std::clamp(melody, 0, 11);
         at(t, beat, degree_hz(melody, 1), beat * 0.6, 0.3f);
     }

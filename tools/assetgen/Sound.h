@@ -1,7 +1,9 @@
 #pragma once
 // Synthesised sounds and tunes, mono at 44.1 kHz, soft-edged and never
 // louder than -3 dB.
-//   {"sound": PATH, "kind": "click"|"blip"|"coin"|"chime"|"hit"|"whoosh"|"boom"|"rise"|"fall"|"step", "length": S, "pitch": 1}
+//   {"sound": PATH, "kind":
+//   "click"|"blip"|"coin"|"chime"|"hit"|"whoosh"|"boom"|"rise"|"fall"|"step", "length": S, "pitch":
+//   1}
 //   {"tune": PATH, "length": S, "bpm": 110, "mode": "major"|"minor", "root": "C4", "seed": 1}
 // A tune is a chord loop with bass, arpeggio and a seeded melody.
 #include <vector>

@@ -27,8 +27,10 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     const std::filesystem::path out(argv[2]);
     std::error_code ec;
-    if (std::filesystem::exists(out) && !std::filesystem::is_empty(out) && !std::filesystem::exists(out / kMarker)) {
-        std::fprintf(stderr, "assetgen: %s is not a folder of generated assets; not clearing it\n", argv[2]);
+    if (std::filesystem::exists(out) && !std::filesystem::is_empty(out) &&
+        !std::filesystem::exists(out / kMarker)) {
+        std::fprintf(stderr, "assetgen: %s is not a folder of generated assets; not clearing it\n",
+                     argv[2]);
         return 1;
     }
     std::filesystem::remove_all(out, ec);

@@ -35,7 +35,9 @@ protected:
         p->set_bus(bus);
         return p;
     }
-    engine::NullAudioBackend& backend() { return dynamic_cast<engine::NullAudioBackend&>(server().backend()); }
+    engine::NullAudioBackend& backend() {
+        return dynamic_cast<engine::NullAudioBackend&>(server().backend());
+    }
     AudioServer& server() { return AudioServer::of(tree); }
     void step(int n) {
         for (int i = 0; i < n; ++i) tree.step();
@@ -47,7 +49,8 @@ protected:
 
 TEST_F(Audio, SilentBackendKnowsEachStreamsLength) {
     const std::pair<const char*, double> cases[] = {{kClick, 0.12}, {kTune, 4.0}, {kChime, 0.6}};
-    for (const auto& [path, seconds] : cases) EXPECT_NEAR(player(path)->stream_length(), seconds, 0.01) << path;
+    for (const auto& [path, seconds] : cases)
+        EXPECT_NEAR(player(path)->stream_length(), seconds, 0.01) << path;
     AudioStreamPlayer* missing = player("sounds/NoSuchSound.ogg");
     missing->play();
     EXPECT_FALSE(missing->is_playing());

@@ -11,9 +11,11 @@ namespace {
 
 TEST(SdlAudioBackend, DecodesOggAndMp3AndPlaysThemAtAnyPitch) {
     auto backend = engine::SdlAudioBackend::open_or_silent();
-    if (!dynamic_cast<engine::SdlAudioBackend*>(backend.get())) GTEST_SKIP() << "no sound device, not even a dummy";
+    if (!dynamic_cast<engine::SdlAudioBackend*>(backend.get()))
+        GTEST_SKIP() << "no sound device, not even a dummy";
     engine::NullAudioBackend headers;
-    for (const char* path : {"sounds/SampleClick.ogg", "sounds/SampleChime.mp3", "music/SampleTune.ogg"}) {
+    for (const char* path :
+         {"sounds/SampleClick.ogg", "sounds/SampleChime.mp3", "music/SampleTune.ogg"}) {
         auto file = engine::AssetPaths::resolve(path);
         ASSERT_TRUE(file) << path;
         auto clip = backend->load(*file);

@@ -25,8 +25,8 @@ public:
             const auto& e = s.event;
             std::string line = kNames[int(e.kind)];
             if (e.is_touch())
-                line += " " + std::to_string(e.finger) + " (" + std::to_string(int(e.position.x)) + "," +
-                        std::to_string(int(e.position.y)) + ")";
+                line += " " + std::to_string(e.finger) + " (" + std::to_string(int(e.position.x)) +
+                        "," + std::to_string(int(e.position.y)) + ")";
             if (!e.text.empty()) line += " " + e.text;
             out.push_back(line);
         }

@@ -57,15 +57,16 @@ TEST(InputReplayRun, EachEventArrivesInItsTick) {
 
 TEST(HarnessTouches, TapHoldAndDragStepTheTree) {
     GameHarness h(GameHarness::Options{.boot = false});
-    auto* log = h.tree().set_current_scene(std::make_unique<EventLog>("Log"))->ref<EventLog>().get();
+    auto* log =
+        h.tree().set_current_scene(std::make_unique<EventLog>("Log"))->ref<EventLog>().get();
     h.tap(10, 20);
     h.hold(30, 40, 10, 1);
     h.drag({0, 0}, {40, 20}, 4, 2);
     EXPECT_EQ(h.tree().ticks(), 2u + 11u + 6u);
-    EXPECT_EQ(log->lines(), (std::vector<std::string>{"down 0 (10,20)", "up 0 (10,20)", "down 1 (30,40)",
-                                                      "up 1 (30,40)", "down 2 (0,0)", "move 2 (10,5)",
-                                                      "move 2 (20,10)", "move 2 (30,15)", "move 2 (40,20)",
-                                                      "up 2 (40,20)"}));
+    EXPECT_EQ(log->lines(), (std::vector<std::string>{
+                                "down 0 (10,20)", "up 0 (10,20)", "down 1 (30,40)", "up 1 (30,40)",
+                                "down 2 (0,0)", "move 2 (10,5)", "move 2 (20,10)", "move 2 (30,15)",
+                                "move 2 (40,20)", "up 2 (40,20)"}));
     EXPECT_EQ(log->seen[3].tick - log->seen[2].tick, 10u);
 }
 

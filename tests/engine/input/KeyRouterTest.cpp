@@ -44,16 +44,16 @@ using Lines = std::vector<std::string>;
 TEST_F(Keys, JoystickKeysDragOneFingerFromTheAnchor) {
     EXPECT_EQ(tick({"+W"}), (Lines{"down 100 (100,200)", "move 100 (100,150)"}));
     EXPECT_EQ(tick({"+D"}), (Lines{"move 100 (135,164)"}));  // diagonal, still 50 away
-    EXPECT_EQ(tick({"+Up"}), (Lines{}));                       // a second key for the same way
+    EXPECT_EQ(tick({"+Up"}), (Lines{}));                     // a second key for the same way
     EXPECT_EQ(tick({"-W", "-Up"}), (Lines{"move 100 (150,200)"}));
-    EXPECT_EQ(tick({"+A"}), (Lines{"move 100 (100,200)"}));    // opposite keys cancel out
+    EXPECT_EQ(tick({"+A"}), (Lines{"move 100 (100,200)"}));  // opposite keys cancel out
     // Keys arrive one by one: letting go of D first leaves A pulling left for a moment.
     EXPECT_EQ(tick({"-D", "-A"}), (Lines{"move 100 (50,200)", "up 100 (50,200)"}));
 }
 
 TEST_F(Keys, ButtonKeysTouchTheirPointsWithTheirOwnFingers) {
-    EXPECT_EQ(tick({"+J", "+K", "+W"}),
-              (Lines{"down 101 (560,300)", "down 102 (600,240)", "down 100 (100,200)", "move 100 (100,150)"}));
+    EXPECT_EQ(tick({"+J", "+K", "+W"}), (Lines{"down 101 (560,300)", "down 102 (600,240)",
+                                               "down 100 (100,200)", "move 100 (100,150)"}));
     EXPECT_EQ(tick({"-J"}), (Lines{"up 101 (560,300)"}));
     EXPECT_EQ(tick({"-J"}), (Lines{}));
 }
@@ -117,11 +117,13 @@ TEST(KeyMapFile, ShippedMapParsesAndItsJoystickStaysInTheJoystickZone) {
     // The game's joystick takes touches with x < 320 and y > 80.
     for (float dx : {-1.0f, 0.0f, 1.0f})
         for (float dy : {-1.0f, 0.0f, 1.0f}) {
-            const engine::Vec2 p = map.joystick_anchor + engine::Vec2(dx, dy).normalized() * map.joystick_reach;
+            const engine::Vec2 p =
+                map.joystick_anchor + engine::Vec2(dx, dy).normalized() * map.joystick_reach;
             EXPECT_LT(p.x, 320.0f);
             EXPECT_GT(p.y, 80.0f);
         }
-    for (const auto& b : map.buttons) EXPECT_GE(b.point.x, 320.0f) << "a button key would steer the joystick";
+    for (const auto& b : map.buttons)
+        EXPECT_GE(b.point.x, 320.0f) << "a button key would steer the joystick";
 }
 
 TEST(KeyMapFile, MalformedMapsSayWhatIsWrong) {
