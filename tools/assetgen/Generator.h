@@ -23,7 +23,7 @@ class Generator final {
 public:
     explicit Generator(std::string font_file) : font_file_(std::move(font_file)) {}
 
-    // Null-free list of entries; throws ManifestError on a malformed manifest.
+    // The entries of a manifest; throws ManifestError when it is malformed.
     static std::vector<ManifestEntry> parse(std::string_view manifest_text);
     // Writes every entry under `out`; false with `error` naming the entry at fault.
     bool run(std::string_view manifest_text, const std::filesystem::path& out, std::string& error);
