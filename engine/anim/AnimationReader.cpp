@@ -1,0 +1,166 @@
+#include "engine/anim/AnimationReader.h"
+
+#include <optional>
+#include <set>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kPlaceholder = "{name}";
+
+Variant substitute(const Variant& v, const std::string& name) {
+    if (v.is_string()) {
+        std::string s = v.as_string();
+        for (size_t at = s.find(kPlaceholder); at != std::string::npos; at = s.find(kPlaceholder, at + name.size()))
+            s.replace(at, kPlaceholder.size(), name);
+        return s;
+    }
+    if (v.is_list()) {
+        VariantList out;
+        out.reserve(v.as_list().size());
+        for (const Variant& e : v.as_list()) out.push_back(substitute(e, name));
+        return out;
+    }
+    if (v.is_dict()) {
+        Dict out;
+        for (const auto& [k, e] : v.as_dict()) out.set(k, substitute(e, name));
+        return out;
+    }
+    return v;
+}
+
+class Reader {
+public:
+    explicit Reader(std::vector<std::string>& errors) : errors_(errors) {}
+
+    void entry(const Variant& v, std::vector<Animation>& out) {
+        if (!v.is_dict()) return fault("an animation is not an object: " + v.to_string());
+        const Dict& d = v.as_dict();
+        if (!d.has("template")) {
+            if (auto a = animation(d)) out.push_back(std::move(*a));
+            return;
+        }
+        const Variant& names = d.get("names");
+        if (!names.is_list() || names.as_list().empty()) return fault("a template without \"names\"");
+        for (const Variant& n : names.as_list()) {
+            if (!n.is_string()) {
+                fault("a template name is not a text: " + n.to_string());
+                continue;
+            }
+            Variant made = substitute(d.get("template"), n.as_string());
+            if (!made.is_dict()) return fault("a template is not an object");
+            if (auto a = animation(made.as_dict())) out.push_back(std::move(*a));
+        }
+    }
+
+private:
+    void fault(const std::string& what) { errors_.push_back(what); }
+
+    std::optional<Animation> animation(const Dict& d) {
+        const Variant& name = d.get("name");
+        if (!name.is_string() || name.as_string().empty()) {
+            fault("an animation without a name");
+            return std::nullopt;
+        }
+        where_ = "animation '" + name.as_string() + "'";
+        const Variant& length = d.get("length");
+        if (!length.is_nil() && !length.is_number()) fault(where_ + ": \"length\" is not a number");
+        Animation a(name.as_string(), length.is_number() ? length.as_real() : 1.0, d.get("loop").truthy());
+        const Variant& tracks = d.get("tracks");
+        if (!tracks.is_nil() && !tracks.is_list()) fault(where_ + ": \"tracks\" is not a list");
+        if (tracks.is_list()) {
+            for (size_t i = 0; i < tracks.as_list().size(); ++i) track(a, tracks.as_list()[i], i);
+        }
+        return a;
+    }
+
+    void track(Animation& a, const Variant& v, size_t index) {
+        std::string where = where_ + " track " + std::to_string(index);
+        if (!v.is_dict()) return fault(where + ": not an object");
+        const Dict& d = v.as_dict();
+        std::string type = d.has("type") ? d.get("type").as_string() : "value";
+        std::string path = d.has("path") ? d.get("path").as_string() : ".";
+        AnimationTrack::Kind kind;
+        if (type == "value") {
+            kind = AnimationTrack::Kind::Value;
+        } else if (type == "method") {
+            kind = AnimationTrack::Kind::Method;
+        } else if (type == "sound") {
+            kind = AnimationTrack::Kind::Sound;
+        } else {
+            return fault(where + ": unknown track type '" + type + "'");
+        }
+        std::string property = d.get("property").as_string();
+        if (kind == AnimationTrack::Kind::Value && property.empty()) fault(where + ": a value track without \"property\"");
+        AnimationTrack& t = a.add_track(kind, path, property);
+        if (d.has("interp")) {
+            std::string interp = d.get("interp").as_string();
+            if (interp == "nearest") {
+                t.set_interpolation(AnimationTrack::Interpolation::Nearest);
+            } else if (interp == "linear") {
+                t.set_interpolation(AnimationTrack::Interpolation::Linear);
+            } else if (interp == "cubic") {
+                t.set_interpolation(AnimationTrack::Interpolation::Cubic);
+            } else {
+                fault(where + ": unknown interpolation '" + interp + "'");
+            }
+        }
+        if (d.has("update")) {
+            std::string update = d.get("update").as_string();
+            if (update == "continuous") {
+                t.set_update(AnimationTrack::Update::Continuous);
+            } else if (update == "discrete") {
+                t.set_update(AnimationTrack::Update::Discrete);
+            } else {
+                fault(where + ": unknown update mode '" + update + "'");
+            }
+        }
+        const Variant& keys = d.get("keys");
+        if (!keys.is_list()) return fault(where + ": \"keys\" is not a list");
+        for (const Variant& k : keys.as_list()) key(t, k, where);
+    }
+
+    void key(AnimationTrack& t, const Variant& k, const std::string& where) {
+        const VariantList* parts = k.is_list() ? &k.as_list() : nullptr;
+        if (!parts || parts->empty() || !(*parts)[0].is_number())
+            return fault(where + ": a key is not [time, ...]: " + k.to_string());
+        AnimationTrack::Key key;
+        key.time = (*parts)[0].as_real();
+        switch (t.kind()) {
+            case AnimationTrack::Kind::Value:
+                if (parts->size() != 2) return fault(where + ": a value key is not [time, value]: " + k.to_string());
+                key.value = (*parts)[1];
+                break;
+            case AnimationTrack::Kind::Method:
+                if (parts->size() < 2 || !(*parts)[1].is_string())
+                    return fault(where + ": a method key is not [time, \"method\", args...]: " + k.to_string());
+                key.method = (*parts)[1].as_string();
+                key.args.assign(parts->begin() + 2, parts->end());
+                break;
+            case AnimationTrack::Kind::Sound:
+                if (parts->size() > 2 || (parts->size() == 2 && !(*parts)[1].is_string()))
+                    return fault(where + ": a sound key is not [time] or [time, \"stream\"]: " + k.to_string());
+                if (parts->size() == 2) key.value = (*parts)[1];
+                break;
+        }
+        t.add_key(std::move(key));
+    }
+
+    std::vector<std::string>& errors_;
+    std::string where_;
+};
+
+}  // namespace
+
+std::vector<Animation> AnimationReader::read(const VariantList& data, std::vector<std::string>& errors) {
+    std::vector<Animation> out;
+    Reader reader(errors);
+    for (const Variant& v : data) reader.entry(v, out);
+    std::set<std::string> seen;
+    for (const Animation& a : out)
+        if (!seen.insert(a.name()).second) errors.push_back("animation '" + a.name() + "' is defined twice");
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/core/SceneTree.h"
+#include "engine/render/Node2D.h"
+#include "engine/scene/SceneLibrary.h"
+#include "tests/support/GameHarness.h"
+
+namespace test {
+namespace {
+
+using engine::SceneLibrary;
+
+bool mentions(const std::vector<std::string>& errors, const std::string& part) {
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const std::string& e) { return e.find(part) != std::string::npos; });
+}
+
+TEST(AnimationScenes, TemplatesExpandAndSceneAnimationsPlay) {
+    use_test_assets();
+    EXPECT_TRUE(SceneLibrary::validate("Test/Animated").empty());
+    engine::SceneTree tree;
+    engine::Node* scene = tree.set_current_scene(SceneLibrary::instantiate("Test/Animated"));
+    ASSERT_NE(scene, nullptr);
+    auto* anim = scene->get_node_as<engine::AnimationPlayer>("Anim");
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->animation_names(), (std::vector<std::string>{"LeftIdle", "Move", "RightIdle"}));
+    EXPECT_EQ(anim->animation("RightIdle")->track(0).path(), "Right");
+    EXPECT_TRUE(anim->animation("LeftIdle")->loop);
+
+    auto* body = scene->get_node_as<engine::Node2D>("Body");
+    anim->play("Move");
+    for (int i = 0; i < 15; ++i) tree.step();
+    EXPECT_NEAR(body->position.x, 15.0f, 1e-3);
+    EXPECT_EQ(body->modulate, (engine::Color{1, 0, 0}));
+    for (int i = 0; i < 15; ++i) tree.step();
+    EXPECT_FALSE(body->visible());
+    anim->play("RightIdle");
+    tree.step();
+    EXPECT_EQ(scene->get_node_as<engine::Node2D>("Right")->scale, (engine::Vec2{-1, 1}));
+}
+
+TEST(AnimationScenes, ValidationNamesBrokenTracks) {
+    use_test_assets();
+    auto errors = SceneLibrary::validate("Test/AnimationBroken");
+    EXPECT_TRUE(mentions(errors, "track 0: no node at 'Nobody'"));
+    EXPECT_TRUE(mentions(errors, "no property 'positon' on Node2D"));
+    EXPECT_TRUE(mentions(errors, "no method 'no_such_method' on Node2D"));
+    EXPECT_TRUE(mentions(errors, "unknown interpolation 'bouncy'"));
+    EXPECT_TRUE(mentions(errors, "a key at 0.9 lies outside the length"));
+    EXPECT_TRUE(mentions(errors, "unknown track type 'jingle'"));
+    EXPECT_TRUE(mentions(errors, "a key is not [time, ...]"));
+    EXPECT_TRUE(mentions(errors, "a template without \"names\""));
+    EXPECT_TRUE(mentions(errors, "animation 'Bad' is defined twice"));
+    EXPECT_TRUE(mentions(errors, "root_node '../Nowhere' not found"));
+}
+
+}  // namespace
+}  // namespace test
