@@ -1,0 +1,46 @@
+#pragma once
+// One shape of an area or body, as its direct child: a rectangle, a circle or
+// a capsule on this node's own transform (mirrored, rotated, scaled with its
+// parents). A disabled shape meets nothing; like every change the overlap
+// pass sees, switching it takes effect at the end of the tick.
+#include <string>
+
+#include "engine/physics/ConvexShape.h"
+#include "engine/render/Node2D.h"
+
+namespace engine {
+
+class CollisionObject;
+
+class CollisionShape final : public Node2D {
+    ENGINE_CLASS(CollisionShape, Node2D)
+public:
+    enum class Kind { Rectangle, Circle, Capsule };
+
+    CollisionShape();
+    explicit CollisionShape(std::string name);
+
+    Kind kind = Kind::Rectangle;
+    Vec2 extents{10.0f, 10.0f};  // rectangle: half the width and height
+    float radius = 10.0f;        // circle, capsule
+    float height = 30.0f;        // capsule, along local y, caps included
+    bool disabled = false;
+
+    // "rectangle", "circle" or "capsule", as scene files name the kind.
+    std::string kind_name() const;
+    void set_kind_name(const std::string& name);
+
+    ConvexShape world_shape() const;
+    CollisionObject* owner_object() const { return owner_; }
+
+    void validate(std::vector<std::string>& errors) const override;
+
+private:
+    void attach();
+    void detach();
+
+    CollisionObject* owner_ = nullptr;
+    std::string unknown_kind_;
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+
+namespace engine {
+
+namespace {
+uint32_t watcher_of(uint64_t pair) { return uint32_t(pair >> 32); }
+uint32_t seen_of(uint64_t pair) { return uint32_t(pair & 0xffffffffu); }
+}  // namespace
+
+void PhysicsWorld::add(CollisionObject& object) {
+    object.id_ = next_id_++;
+    objects_.push_back({object.id_, &object, object.ref<CollisionObject>()});
+}
+
+void PhysicsWorld::remove(CollisionObject& object) {
+    const uint32_t id = object.id_;
+    auto it = std::lower_bound(objects_.begin(), objects_.end(), id,
+                               [](const Entry& e, uint32_t v) { return e.id < v; });
+    if (it == objects_.end() || it->id != id) return;
+    std::vector<uint64_t> ended;
+    std::erase_if(pairs_, [&](uint64_t p) {
+        bool mine = watcher_of(p) == id || seen_of(p) == id;
+        if (mine) ended.push_back(p);
+        return mine;
+    });
+    // Reported before the entry goes, so both ends can still be found.
+    for (uint64_t p : ended) report(p, false);
+    it = std::lower_bound(objects_.begin(), objects_.end(), id, [](const Entry& e, uint32_t v) { return e.id < v; });
+    if (it != objects_.end() && it->id == id) objects_.erase(it);
+}
+
+CollisionObject* PhysicsWorld::find(uint32_t id) const {
+    auto it = std::lower_bound(objects_.begin(), objects_.end(), id,
+                               [](const Entry& e, uint32_t v) { return e.id < v; });
+    if (it == objects_.end() || it->id != id) return nullptr;
+    return it->ref.get();
+}
+
+void PhysicsWorld::snapshot() {
+    snaps_.clear();
+    shapes_.clear();
+    for (const Entry& e : objects_) {
+        CollisionObject* o = e.ref.get();
+        if (!o) continue;
+        Snapshot s{e.id, o->collision_layer, o->collision_mask, o->is_area(), false, false, shapes_.size(), 0, {}, {}};
+        if (s.area) {
+            const auto* a = static_cast<const Area*>(o);
+            s.monitoring = a->monitoring;
+            s.monitorable = a->monitorable;
+        }
+        for (const CollisionShape* shape : o->shapes())
+            if (!shape->disabled) shapes_.push_back(shape->world_shape());
+        s.last = shapes_.size();
+        if (s.last == s.first) continue;
+        s.min = shapes_[s.first].min;
+        s.max = shapes_[s.first].max;
+        for (size_t i = s.first + 1; i < s.last; ++i) {
+            s.min = {std::min(s.min.x, shapes_[i].min.x), std::min(s.min.y, shapes_[i].min.y)};
+            s.max = {std::max(s.max.x, shapes_[i].max.x), std::max(s.max.y, shapes_[i].max.y)};
+        }
+        snaps_.push_back(s);
+    }
+}
+
+bool PhysicsWorld::touching(const Snapshot& a, const Snapshot& b) const {
+    if (a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y) return false;
+    for (size_t i = a.first; i < a.last; ++i)
+        for (size_t j = b.first; j < b.last; ++j)
+            if (shapes_[i].overlaps(shapes_[j])) return true;
+    return false;
+}
+
+void PhysicsWorld::after_physics(SceneTree&) {
+    snapshot();
+    auto watches = [](const Snapshot& w, const Snapshot& s) {
+        return w.area && w.monitoring && (!s.area || s.monitorable) && (w.mask & s.layer) != 0;
+    };
+    fresh_.clear();
+    for (size_t i = 0; i < snaps_.size(); ++i) {
+        const Snapshot& a = snaps_[i];
+        for (size_t j = i + 1; j < snaps_.size(); ++j) {
+            const Snapshot& b = snaps_[j];
+            bool ab = watches(a, b), ba = watches(b, a);
+            if ((!ab && !ba) || !touching(a, b)) continue;
+            if (ab) fresh_.push_back(key(a.id, b.id));
+            if (ba) fresh_.push_back(key(b.id, a.id));
+        }
+    }
+    std::sort(fresh_.begin(), fresh_.end());
+    exits_.clear();
+    enters_.clear();
+    std::set_difference(pairs_.begin(), pairs_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(exits_));
+    std::set_difference(fresh_.begin(), fresh_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(enters_));
+    pairs_.swap(fresh_);
+    // Handlers may add and remove objects, which changes pairs_ and reuses
+    // nothing of these lists, so walk copies.
+    std::vector<uint64_t> exits = exits_, enters = enters_;
+    for (uint64_t p : exits) report(p, false);
+    for (uint64_t p : enters)
+        if (std::binary_search(pairs_.begin(), pairs_.end(), p)) report(p, true);
+}
+
+void PhysicsWorld::report(uint64_t pair, bool entered) {
+    CollisionObject* watcher = find(watcher_of(pair));
+    CollisionObject* seen = find(seen_of(pair));
+    if (!watcher || !seen || !watcher->is_area()) return;
+    auto* area = static_cast<Area*>(watcher);
+    Signal& signal = seen->is_area() ? (entered ? area->area_entered : area->area_exited)
+                                     : (entered ? area->body_entered : area->body_exited);
+    signal.emit(seen->path());
+}
+
+std::vector<CollisionObject*> PhysicsWorld::seen_by(const Area& area) const {
+    std::vector<CollisionObject*> out;
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key(area.physics_id(), 0));
+    for (; it != pairs_.end() && watcher_of(*it) == area.physics_id(); ++it)
+        if (CollisionObject* o = find(seen_of(*it))) out.push_back(o);
+    return out;
+}
+
+bool PhysicsWorld::sees(const Area& area, const CollisionObject& other) const {
+    return std::binary_search(pairs_.begin(), pairs_.end(), key(area.physics_id(), other.physics_id()));
+}
+
+void PhysicsWorld::blocking_shapes(uint32_t mask, std::vector<ConvexShape>& out) const {
+    for (const Entry& e : objects_) {
+        CollisionObject* o = e.ref.get();
+        if (!o || !o->blocks_motion() || (o->collision_layer & mask) == 0) continue;
+        for (const CollisionShape* s : o->shapes())
+            if (!s->disabled) out.push_back(s->world_shape());
+    }
+}
+
+}  // namespace engine
