@@ -71,24 +71,19 @@ void AnimationPlayer::set_animation_data(const VariantList& data) {
         if (!has_animation(a.name())) add_animation(std::move(a));
 }
 
-void AnimationPlayer::play(const std::string& name) {
-    Animation* a = animation(name);
-    if (!a) return;
-    if (a == current_) {
-        backwards_ = false;
-        return;
-    }
-    start(*a, false);
-}
+void AnimationPlayer::play(const std::string& name) { play_in(name, false); }
 
-void AnimationPlayer::play_backwards(const std::string& name) {
+void AnimationPlayer::play_backwards(const std::string& name) { play_in(name, true); }
+
+void AnimationPlayer::play_in(const std::string& name, bool backwards) {
     Animation* a = animation(name);
     if (!a) return;
+    // The animation that plays runs on, only in the direction asked.
     if (a == current_) {
-        backwards_ = true;
+        backwards_ = backwards;
         return;
     }
-    start(*a, true);
+    start(*a, backwards);
 }
 
 void AnimationPlayer::start(Animation& a, bool backwards) {
@@ -124,7 +119,8 @@ void AnimationPlayer::seek(double seconds) {
     apply_continuous();
     for (size_t i = 0; i < current_->track_count(); ++i) {
         const AnimationTrack& t = current_->track(i);
-        Node* n = t.kind() == AnimationTrack::Kind::Value ? bound(i) : nullptr;
+        if (t.kind() != AnimationTrack::Kind::Value) continue;
+        Node* n = bound(i);
         const Binding& b = bindings_[i];
         if (!n || b.continuous || !b.property) continue;
         // The key at or before the new time holds a discrete track's value there.
@@ -138,6 +134,8 @@ void AnimationPlayer::seek(double seconds) {
 }
 
 Node* AnimationPlayer::bound(size_t track) {
+    // Code may add tracks to the animation while it plays.
+    if (bindings_.size() < current_->track_count()) bindings_.resize(current_->track_count());
     Binding& b = bindings_[track];
     if (Node* n = b.node.get()) return n;
     const AnimationTrack& t = current_->track(track);

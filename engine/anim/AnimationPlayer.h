@@ -3,8 +3,9 @@
 // tick. A base: a script may add its own methods for method tracks to call.
 //
 // Rules scripts rely on:
-//  - play(name) of the animation that plays lets it run on; another name
-//    replaces it without a finished signal; stop() ends it without one.
+//  - play(name) of the animation that plays lets it run on (play_backwards
+//    turns it round); another name replaces it without a finished signal;
+//    stop() ends it without one.
 //  - current_animation() is empty and is_playing() false once a non-looping
 //    animation has ended (then animation_finished(name) is emitted).
 //  - speed_scale 0 freezes playback where it is; it resumes from there.
@@ -96,6 +97,7 @@ private:
         size_t key;
     };
 
+    void play_in(const std::string& name, bool backwards);
     void start(Animation& a, bool backwards);
     Node* bound(size_t track);
     void advance(double step);

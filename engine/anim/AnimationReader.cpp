@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationReader.h"
 
+#include <initializer_list>
 #include <optional>
 #include <set>
 
@@ -28,6 +29,18 @@ Variant substitute(const Variant& v, const std::string& name) {
         return out;
     }
     return v;
+}
+
+// The option a text names; false, and `out` untouched, for any other value.
+template <class E>
+bool pick(const Variant& text, std::initializer_list<std::pair<const char*, E>> options, E& out) {
+    for (const auto& [name, value] : options) {
+        if (text.is_string() && text.as_string() == name) {
+            out = value;
+            return true;
+        }
+    }
+    return false;
 }
 
 class Reader {
@@ -79,43 +92,27 @@ private:
         std::string where = where_ + " track " + std::to_string(index);
         if (!v.is_dict()) return fault(where + ": not an object");
         const Dict& d = v.as_dict();
-        std::string type = d.has("type") ? d.get("type").as_string() : "value";
+        using K = AnimationTrack::Kind;
+        using I = AnimationTrack::Interpolation;
+        using U = AnimationTrack::Update;
+        K kind = K::Value;
+        if (d.has("type") && !pick(d.get("type"), {{"value", K::Value}, {"method", K::Method}, {"sound", K::Sound}},
+                                   kind))
+            return fault(where + ": unknown track type '" + d.get("type").to_string() + "'");
         std::string path = d.has("path") ? d.get("path").as_string() : ".";
-        AnimationTrack::Kind kind;
-        if (type == "value") {
-            kind = AnimationTrack::Kind::Value;
-        } else if (type == "method") {
-            kind = AnimationTrack::Kind::Method;
-        } else if (type == "sound") {
-            kind = AnimationTrack::Kind::Sound;
-        } else {
-            return fault(where + ": unknown track type '" + type + "'");
-        }
         std::string property = d.get("property").as_string();
-        if (kind == AnimationTrack::Kind::Value && property.empty()) fault(where + ": a value track without \"property\"");
+        if (kind == K::Value && property.empty()) fault(where + ": a value track without \"property\"");
         AnimationTrack& t = a.add_track(kind, path, property);
-        if (d.has("interp")) {
-            std::string interp = d.get("interp").as_string();
-            if (interp == "nearest") {
-                t.set_interpolation(AnimationTrack::Interpolation::Nearest);
-            } else if (interp == "linear") {
-                t.set_interpolation(AnimationTrack::Interpolation::Linear);
-            } else if (interp == "cubic") {
-                t.set_interpolation(AnimationTrack::Interpolation::Cubic);
-            } else {
-                fault(where + ": unknown interpolation '" + interp + "'");
-            }
-        }
-        if (d.has("update")) {
-            std::string update = d.get("update").as_string();
-            if (update == "continuous") {
-                t.set_update(AnimationTrack::Update::Continuous);
-            } else if (update == "discrete") {
-                t.set_update(AnimationTrack::Update::Discrete);
-            } else {
-                fault(where + ": unknown update mode '" + update + "'");
-            }
-        }
+        I interp = t.interpolation();
+        if (d.has("interp") &&
+            !pick(d.get("interp"), {{"nearest", I::Nearest}, {"linear", I::Linear}, {"cubic", I::Cubic}}, interp))
+            fault(where + ": unknown interpolation '" + d.get("interp").to_string() + "'");
+        t.set_interpolation(interp);
+        U update = t.update();
+        if (d.has("update") &&
+            !pick(d.get("update"), {{"continuous", U::Continuous}, {"discrete", U::Discrete}}, update))
+            fault(where + ": unknown update mode '" + d.get("update").to_string() + "'");
+        t.set_update(update);
         const Variant& keys = d.get("keys");
         if (!keys.is_list()) return fault(where + ": \"keys\" is not a list");
         for (const Variant& k : keys.as_list()) key(t, k, where);

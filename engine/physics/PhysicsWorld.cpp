@@ -14,14 +14,12 @@ uint32_t seen_of(uint64_t pair) { return uint32_t(pair & 0xffffffffu); }
 
 void PhysicsWorld::add(CollisionObject& object) {
     object.id_ = next_id_++;
-    objects_.push_back({object.id_, &object, object.ref<CollisionObject>()});
+    objects_.push_back({object.id_, object.ref<CollisionObject>()});
 }
 
 void PhysicsWorld::remove(CollisionObject& object) {
     const uint32_t id = object.id_;
-    auto it = std::lower_bound(objects_.begin(), objects_.end(), id,
-                               [](const Entry& e, uint32_t v) { return e.id < v; });
-    if (it == objects_.end() || it->id != id) return;
+    if (!find(id)) return;
     std::vector<uint64_t> ended;
     std::erase_if(pairs_, [&](uint64_t p) {
         bool mine = watcher_of(p) == id || seen_of(p) == id;
@@ -30,8 +28,7 @@ void PhysicsWorld::remove(CollisionObject& object) {
     });
     // Reported before the entry goes, so both ends can still be found.
     for (uint64_t p : ended) report(p, false);
-    it = std::lower_bound(objects_.begin(), objects_.end(), id, [](const Entry& e, uint32_t v) { return e.id < v; });
-    if (it != objects_.end() && it->id == id) objects_.erase(it);
+    std::erase_if(objects_, [id](const Entry& e) { return e.id == id; });
 }
 
 CollisionObject* PhysicsWorld::find(uint32_t id) const {
@@ -80,11 +77,15 @@ void PhysicsWorld::after_physics(SceneTree&) {
     auto watches = [](const Snapshot& w, const Snapshot& s) {
         return w.area && w.monitoring && (!s.area || s.monitorable) && (w.mask & s.layer) != 0;
     };
+    // Sweep along x: only objects whose spans on x meet are tested further.
+    order_.clear();
+    for (size_t i = 0; i < snaps_.size(); ++i) order_.push_back({snaps_[i].min.x, i});
+    std::sort(order_.begin(), order_.end());
     fresh_.clear();
-    for (size_t i = 0; i < snaps_.size(); ++i) {
-        const Snapshot& a = snaps_[i];
-        for (size_t j = i + 1; j < snaps_.size(); ++j) {
-            const Snapshot& b = snaps_[j];
+    for (size_t oi = 0; oi < order_.size(); ++oi) {
+        const Snapshot& a = snaps_[order_[oi].second];
+        for (size_t oj = oi + 1; oj < order_.size() && order_[oj].first < a.max.x; ++oj) {
+            const Snapshot& b = snaps_[order_[oj].second];
             bool ab = watches(a, b), ba = watches(b, a);
             if ((!ab && !ba) || !touching(a, b)) continue;
             if (ab) fresh_.push_back(key(a.id, b.id));
@@ -96,13 +97,22 @@ void PhysicsWorld::after_physics(SceneTree&) {
     enters_.clear();
     std::set_difference(pairs_.begin(), pairs_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(exits_));
     std::set_difference(fresh_.begin(), fresh_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(enters_));
-    pairs_.swap(fresh_);
-    // Handlers may add and remove objects, which changes pairs_ and reuses
-    // nothing of these lists, so walk copies.
-    std::vector<uint64_t> exits = exits_, enters = enters_;
-    for (uint64_t p : exits) report(p, false);
-    for (uint64_t p : enters)
-        if (std::binary_search(pairs_.begin(), pairs_.end(), p)) report(p, true);
+    // pairs_ follows what has been reported, one event at a time: a handler
+    // that removes an object meanwhile gets the exits still owed to it, and
+    // no enter is reported for an object that has gone.
+    for (uint64_t p : exits_) {
+        auto at = std::lower_bound(pairs_.begin(), pairs_.end(), p);
+        if (at == pairs_.end() || *at != p) continue;
+        pairs_.erase(at);
+        report(p, false);
+    }
+    for (uint64_t p : enters_) {
+        if (!find(watcher_of(p)) || !find(seen_of(p))) continue;
+        auto at = std::lower_bound(pairs_.begin(), pairs_.end(), p);
+        if (at != pairs_.end() && *at == p) continue;
+        pairs_.insert(at, p);
+        report(p, true);
+    }
 }
 
 void PhysicsWorld::report(uint64_t pair, bool entered) {

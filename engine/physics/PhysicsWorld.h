@@ -1,10 +1,12 @@
 #pragma once
 // The areas and bodies of one tree and who overlaps whom. After every physics
-// pass it recomputes the pairwise overlap state from scratch and reports the
-// differences as enter and exit signals (exits first, then enters, each in the
-// order the objects joined). An object that leaves the tree reports its exits
-// at once, while it and the others can still be looked at.
+// pass it recomputes the pairwise overlap state from scratch (a sweep along x
+// picks the candidates) and reports the differences as enter and exit signals:
+// exits first, then enters, each in the order the watching areas joined. An
+// object that leaves the tree reports its exits at once, while it and the
+// others can still be looked at.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/NodeRef.h"
@@ -32,7 +34,6 @@ public:
 private:
     struct Entry {
         uint32_t id;
-        CollisionObject* object;
         NodeRef<CollisionObject> ref;
     };
     // One object's state for a pass.
@@ -53,6 +54,7 @@ private:
     std::vector<uint64_t> pairs_;  // sorted (watcher, seen)
     uint32_t next_id_ = 1;
     std::vector<Snapshot> snaps_;
+    std::vector<std::pair<float, size_t>> order_;  // snapshots by the left end of their box
     std::vector<ConvexShape> shapes_;
     std::vector<uint64_t> fresh_, exits_, enters_;
 };

@@ -45,16 +45,12 @@ TEST(AnimationScenes, TemplatesExpandAndSceneAnimationsPlay) {
 TEST(AnimationScenes, ValidationNamesBrokenTracks) {
     use_test_assets();
     auto errors = SceneLibrary::validate("Test/AnimationBroken");
-    EXPECT_TRUE(mentions(errors, "track 0: no node at 'Nobody'"));
-    EXPECT_TRUE(mentions(errors, "no property 'positon' on Node2D"));
-    EXPECT_TRUE(mentions(errors, "no method 'no_such_method' on Node2D"));
-    EXPECT_TRUE(mentions(errors, "unknown interpolation 'bouncy'"));
-    EXPECT_TRUE(mentions(errors, "a key at 0.9 lies outside the length"));
-    EXPECT_TRUE(mentions(errors, "unknown track type 'jingle'"));
-    EXPECT_TRUE(mentions(errors, "a key is not [time, ...]"));
-    EXPECT_TRUE(mentions(errors, "a template without \"names\""));
-    EXPECT_TRUE(mentions(errors, "animation 'Bad' is defined twice"));
-    EXPECT_TRUE(mentions(errors, "root_node '../Nowhere' not found"));
+    for (const char* fault : {"track 0: no node at 'Nobody'", "no property 'positon' on Node2D",
+                              "no method 'no_such_method' on Node2D", "unknown interpolation 'bouncy'",
+                              "a key at 0.9 lies outside the length", "unknown track type 'jingle'",
+                              "a key is not [time, ...]", "a template without \"names\"",
+                              "animation 'Bad' is defined twice", "root_node '../Nowhere' not found"})
+        EXPECT_TRUE(mentions(errors, fault)) << fault;
 }
 
 }  // namespace

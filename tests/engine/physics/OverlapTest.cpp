@@ -131,6 +131,22 @@ TEST_F(Overlaps, AFreedAreaIsStillThereForTheExitHandlers) {
     EXPECT_EQ(tree.service<engine::PhysicsWorld>().object_count(), 1u);
 }
 
+TEST_F(Overlaps, AnAreaTakenAwayByAHandlerStillReportsTheExitsOwed) {
+    meet();
+    Area* c = place("C", kBox.placed({-6, 0}));
+    step();
+    log.clear();
+    std::unique_ptr<engine::Node> taken;
+    bool once = false;
+    a->area_exited.connect(a, [&] {
+        if (!std::exchange(once, true)) taken = scene->remove_child(c);
+    });
+    b->position = {40, 0};
+    c->position = {-40, 0};
+    step();
+    EXPECT_EQ(log, (Log{"A exit B@3", "A exit C@3", "C exit A@3", "B exit A@3"}));
+}
+
 TEST_F(Overlaps, AHitAreaThatSwitchesItselfOffLandsOnce) {
     meet();
     int hits = 0;
