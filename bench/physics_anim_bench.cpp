@@ -37,7 +37,9 @@ public:
 
 }  // namespace
 
-ENGINE_REGISTER(Counter) { cls.method("tick", &Counter::tick); }
+ENGINE_REGISTER(Counter) {
+    cls.method("tick", &Counter::tick);
+}
 
 namespace {
 
@@ -101,22 +103,26 @@ void BM_TickOfAreasAndAnimations(benchmark::State& state) {
         add_shape(*area, rng);
         // 25 more areas move by animation: the first 25 players drive them.
         if (i >= 25 && i < 50) {
-            auto* player = scene->make_child<engine::AnimationPlayer>("Anim" + std::to_string(animated++));
+            auto* player =
+                scene->make_child<engine::AnimationPlayer>("Anim" + std::to_string(animated++));
             player->play(player->add_animation(looping("Loop", area->name(), rng)).name());
         }
     }
     while (animated < 100) {
         auto* body = scene->add_child(std::make_unique<engine::Node2D>());
-        auto* player = scene->make_child<engine::AnimationPlayer>("Anim" + std::to_string(animated++));
+        auto* player =
+            scene->make_child<engine::AnimationPlayer>("Anim" + std::to_string(animated++));
         player->play(player->add_animation(looping("Loop", body->name(), rng)).name());
     }
     tree.step();
     size_t enters = 0;
     for (auto* n : tree.preorder())
-        if (auto* a = dynamic_cast<engine::Area*>(n)) a->area_entered.connect(a, [&enters] { ++enters; });
+        if (auto* a = dynamic_cast<engine::Area*>(n))
+            a->area_entered.connect(a, [&enters] { ++enters; });
     for (auto _ : state) tree.step();
     state.counters["areas"] = double(tree.service<engine::PhysicsWorld>().object_count());
-    state.counters["enters/tick"] = benchmark::Counter(double(enters), benchmark::Counter::kAvgIterations);
+    state.counters["enters/tick"] =
+        benchmark::Counter(double(enters), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TickOfAreasAndAnimations)->Unit(benchmark::kMicrosecond);
 

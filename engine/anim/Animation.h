@@ -23,7 +23,8 @@ public:
     // Indices as added; references die when a track is added.
     AnimationTrack& track(size_t i) { return tracks_[i]; }
     const AnimationTrack& track(size_t i) const { return tracks_[i]; }
-    AnimationTrack& add_track(AnimationTrack::Kind kind, std::string path, std::string property = {});
+    AnimationTrack& add_track(AnimationTrack::Kind kind, std::string path,
+                              std::string property = {});
 
 private:
     std::string name_;

@@ -20,7 +20,8 @@ const std::string kNoAnimation;
 ENGINE_REGISTER(AnimationPlayer) {
     cls.property("root_node", &AnimationPlayer::root_node);
     cls.property("speed_scale", &AnimationPlayer::speed_scale);
-    cls.property("animations", &AnimationPlayer::animation_data, &AnimationPlayer::set_animation_data);
+    cls.property("animations", &AnimationPlayer::animation_data,
+                 &AnimationPlayer::set_animation_data);
     cls.method("play", &AnimationPlayer::play);
     cls.method("play_backwards", &AnimationPlayer::play_backwards);
     cls.method("stop", &AnimationPlayer::stop);
@@ -71,9 +72,13 @@ void AnimationPlayer::set_animation_data(const VariantList& data) {
         if (!has_animation(a.name())) add_animation(std::move(a));
 }
 
-void AnimationPlayer::play(const std::string& name) { play_in(name, false); }
+void AnimationPlayer::play(const std::string& name) {
+    play_in(name, false);
+}
 
-void AnimationPlayer::play_backwards(const std::string& name) { play_in(name, true); }
+void AnimationPlayer::play_backwards(const std::string& name) {
+    play_in(name, true);
+}
 
 void AnimationPlayer::play_in(const std::string& name, bool backwards) {
     Animation* a = animation(name);
@@ -146,8 +151,9 @@ Node* AnimationPlayer::bound(size_t track) {
     if (t.kind() == AnimationTrack::Kind::Value) {
         b.property = n->class_info().property(t.property());
         b.type = b.property ? b.property->get(*n).type() : Variant::Type::Nil;
-        b.continuous = t.update() == AnimationTrack::Update::Continuous ||
-                       (t.update() == AnimationTrack::Update::Automatic && blend::blendable(b.type));
+        b.continuous =
+            t.update() == AnimationTrack::Update::Continuous ||
+            (t.update() == AnimationTrack::Update::Automatic && blend::blendable(b.type));
     }
     return n;
 }
@@ -252,7 +258,8 @@ void AnimationPlayer::collect(double lo, double hi, bool lo_in, bool hi_in, bool
     const double length = current_->length;
     for (size_t i = 0; i < current_->track_count(); ++i) {
         const AnimationTrack& t = current_->track(i);
-        if (t.kind() == AnimationTrack::Kind::Value && (!bound(i) || bindings_[i].continuous)) continue;
+        if (t.kind() == AnimationTrack::Kind::Value && (!bound(i) || bindings_[i].continuous))
+            continue;
         for (size_t k = 0; k < t.key_count(); ++k) {
             double time = t.key_time(k);
             if (loop && time >= length - kEps) time = 0.0;
@@ -261,9 +268,10 @@ void AnimationPlayer::collect(double lo, double hi, bool lo_in, bool hi_in, bool
             if (above && below) out.push_back({time, i, k});
         }
     }
-    std::stable_sort(out.begin() + long(first), out.end(), [descending](const Event& a, const Event& b) {
-        return descending ? a.time > b.time : a.time < b.time;
-    });
+    std::stable_sort(out.begin() + long(first), out.end(),
+                     [descending](const Event& a, const Event& b) {
+                         return descending ? a.time > b.time : a.time < b.time;
+                     });
 }
 
 void AnimationPlayer::apply_continuous() {
@@ -324,16 +332,19 @@ void AnimationPlayer::validate(std::vector<std::string>& errors) const {
             switch (t.kind()) {
                 case AnimationTrack::Kind::Value:
                     if (!info.property(t.property()))
-                        errors.push_back(at + ": no property '" + t.property() + "' on " + info.name());
+                        errors.push_back(at + ": no property '" + t.property() + "' on " +
+                                         info.name());
                     break;
                 case AnimationTrack::Kind::Method:
                     for (size_t k = 0; k < t.key_count(); ++k) {
                         if (!info.method(t.key(k).method))
-                            errors.push_back(at + ": no method '" + t.key(k).method + "' on " + info.name());
+                            errors.push_back(at + ": no method '" + t.key(k).method + "' on " +
+                                             info.name());
                     }
                     break;
                 case AnimationTrack::Kind::Sound:
-                    if (!info.method("play")) errors.push_back(at + ": " + info.name() + " has no method 'play'");
+                    if (!info.method("play"))
+                        errors.push_back(at + ": " + info.name() + " has no method 'play'");
                     for (size_t k = 0; k < t.key_count(); ++k) {
                         if (t.key(k).value.is_string() && !info.property("stream"))
                             errors.push_back(at + ": " + info.name() + " has no property 'stream'");

@@ -26,15 +26,15 @@
 //           "update": "continuous",      // optional; default by the property's kind
 //           "keys": [[0, [0, 0]], [0.3, [150, 0]]] },      // [time, value]
 //         { "type": "method", "path": "Player",
-//           "keys": [[0.1, "attack_stop"], [0.2, "health_up", 5]] },  // [time, method, args...]
+//           "keys": [[0.1, "strike"], [0.2, "heal", 5]] },  // [time, method, args...]
 //         { "type": "sound", "path": "Audio",
 //           "keys": [[0, "sounds/dash.ogg"]] } ] },        // [time] or [time, stream]
 //     { "template": { "name": "{name}Idle", "length": 1, "loop": true, "tracks": [...] },
-//       "names": ["Kelvane", "Ombrisk"] }                  // "{name}" in every text
+//       "names": ["Knight", "Archer"] }                  // "{name}" in every text
 //   ]
 // A sound key sets the target's "stream" (when given) and calls its "play".
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,9 +102,10 @@ private:
     Node* bound(size_t track);
     void advance(double step);
     // Gathers the keys that fire between two times, in the order of travel.
-    void collect(double lo, double hi, bool lo_in, bool hi_in, bool descending, std::vector<Event>& out);
-    void collect_travel(double from, double step, bool forward, bool from_in, std::vector<Event>& out,
-                        double& end_pos, bool& ended);
+    void collect(double lo, double hi, bool lo_in, bool hi_in, bool descending,
+                 std::vector<Event>& out);
+    void collect_travel(double from, double step, bool forward, bool from_in,
+                        std::vector<Event>& out, double& end_pos, bool& ended);
     void apply_continuous();
     void fire(const Event& e);
 

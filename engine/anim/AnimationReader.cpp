@@ -13,7 +13,8 @@ constexpr std::string_view kPlaceholder = "{name}";
 Variant substitute(const Variant& v, const std::string& name) {
     if (v.is_string()) {
         std::string s = v.as_string();
-        for (size_t at = s.find(kPlaceholder); at != std::string::npos; at = s.find(kPlaceholder, at + name.size()))
+        for (size_t at = s.find(kPlaceholder); at != std::string::npos;
+             at = s.find(kPlaceholder, at + name.size()))
             s.replace(at, kPlaceholder.size(), name);
         return s;
     }
@@ -55,7 +56,8 @@ public:
             return;
         }
         const Variant& names = d.get("names");
-        if (!names.is_list() || names.as_list().empty()) return fault("a template without \"names\"");
+        if (!names.is_list() || names.as_list().empty())
+            return fault("a template without \"names\"");
         for (const Variant& n : names.as_list()) {
             if (!n.is_string()) {
                 fault("a template name is not a text: " + n.to_string());
@@ -79,7 +81,8 @@ private:
         where_ = "animation '" + name.as_string() + "'";
         const Variant& length = d.get("length");
         if (!length.is_nil() && !length.is_number()) fault(where_ + ": \"length\" is not a number");
-        Animation a(name.as_string(), length.is_number() ? length.as_real() : 1.0, d.get("loop").truthy());
+        Animation a(name.as_string(), length.is_number() ? length.as_real() : 1.0,
+                    d.get("loop").truthy());
         const Variant& tracks = d.get("tracks");
         if (!tracks.is_nil() && !tracks.is_list()) fault(where_ + ": \"tracks\" is not a list");
         if (tracks.is_list()) {
@@ -96,21 +99,25 @@ private:
         using I = AnimationTrack::Interpolation;
         using U = AnimationTrack::Update;
         K kind = K::Value;
-        if (d.has("type") && !pick(d.get("type"), {{"value", K::Value}, {"method", K::Method}, {"sound", K::Sound}},
-                                   kind))
+        if (d.has("type") &&
+            !pick(d.get("type"), {{"value", K::Value}, {"method", K::Method}, {"sound", K::Sound}},
+                  kind))
             return fault(where + ": unknown track type '" + d.get("type").to_string() + "'");
         std::string path = d.has("path") ? d.get("path").as_string() : ".";
         std::string property = d.get("property").as_string();
-        if (kind == K::Value && property.empty()) fault(where + ": a value track without \"property\"");
+        if (kind == K::Value && property.empty())
+            fault(where + ": a value track without \"property\"");
         AnimationTrack& t = a.add_track(kind, path, property);
         I interp = t.interpolation();
         if (d.has("interp") &&
-            !pick(d.get("interp"), {{"nearest", I::Nearest}, {"linear", I::Linear}, {"cubic", I::Cubic}}, interp))
+            !pick(d.get("interp"),
+                  {{"nearest", I::Nearest}, {"linear", I::Linear}, {"cubic", I::Cubic}}, interp))
             fault(where + ": unknown interpolation '" + d.get("interp").to_string() + "'");
         t.set_interpolation(interp);
         U update = t.update();
         if (d.has("update") &&
-            !pick(d.get("update"), {{"continuous", U::Continuous}, {"discrete", U::Discrete}}, update))
+            !pick(d.get("update"), {{"continuous", U::Continuous}, {"discrete", U::Discrete}},
+                  update))
             fault(where + ": unknown update mode '" + d.get("update").to_string() + "'");
         t.set_update(update);
         const Variant& keys = d.get("keys");
@@ -126,18 +133,21 @@ private:
         key.time = (*parts)[0].as_real();
         switch (t.kind()) {
             case AnimationTrack::Kind::Value:
-                if (parts->size() != 2) return fault(where + ": a value key is not [time, value]: " + k.to_string());
+                if (parts->size() != 2)
+                    return fault(where + ": a value key is not [time, value]: " + k.to_string());
                 key.value = (*parts)[1];
                 break;
             case AnimationTrack::Kind::Method:
                 if (parts->size() < 2 || !(*parts)[1].is_string())
-                    return fault(where + ": a method key is not [time, \"method\", args...]: " + k.to_string());
+                    return fault(where + ": a method key is not [time, \"method\", args...]: " +
+                                 k.to_string());
                 key.method = (*parts)[1].as_string();
                 key.args.assign(parts->begin() + 2, parts->end());
                 break;
             case AnimationTrack::Kind::Sound:
                 if (parts->size() > 2 || (parts->size() == 2 && !(*parts)[1].is_string()))
-                    return fault(where + ": a sound key is not [time] or [time, \"stream\"]: " + k.to_string());
+                    return fault(where + ": a sound key is not [time] or [time, \"stream\"]: " +
+                                 k.to_string());
                 if (parts->size() == 2) key.value = (*parts)[1];
                 break;
         }
@@ -150,13 +160,15 @@ private:
 
 }  // namespace
 
-std::vector<Animation> AnimationReader::read(const VariantList& data, std::vector<std::string>& errors) {
+std::vector<Animation> AnimationReader::read(const VariantList& data,
+                                             std::vector<std::string>& errors) {
     std::vector<Animation> out;
     Reader reader(errors);
     for (const Variant& v : data) reader.entry(v, out);
     std::set<std::string> seen;
     for (const Animation& a : out)
-        if (!seen.insert(a.name()).second) errors.push_back("animation '" + a.name() + "' is defined twice");
+        if (!seen.insert(a.name()).second)
+            errors.push_back("animation '" + a.name() + "' is defined twice");
     return out;
 }
 

@@ -38,7 +38,8 @@ void AnimationTrack::remove_key(size_t i) {
 }
 
 void AnimationTrack::sort_keys() {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
 Variant AnimationTrack::sample(double time, Variant::Type as) const {

@@ -33,7 +33,9 @@ double ease_in(Transition transition, double t) {
     return t;
 }
 
-double ease_out(Transition transition, double t) { return 1.0 - ease_in(transition, 1.0 - t); }
+double ease_out(Transition transition, double t) {
+    return 1.0 - ease_in(transition, 1.0 - t);
+}
 
 }  // namespace
 
@@ -46,9 +48,11 @@ double ease(Transition transition, Ease e, double t) {
         case Ease::Out:
             return ease_out(transition, t);
         case Ease::InOut:
-            return t < 0.5 ? ease_in(transition, 2.0 * t) / 2.0 : 0.5 + ease_out(transition, 2.0 * t - 1.0) / 2.0;
+            return t < 0.5 ? ease_in(transition, 2.0 * t) / 2.0
+                           : 0.5 + ease_out(transition, 2.0 * t - 1.0) / 2.0;
         case Ease::OutIn:
-            return t < 0.5 ? ease_out(transition, 2.0 * t) / 2.0 : 0.5 + ease_in(transition, 2.0 * t - 1.0) / 2.0;
+            return t < 0.5 ? ease_out(transition, 2.0 * t) / 2.0
+                           : 0.5 + ease_in(transition, 2.0 * t - 1.0) / 2.0;
     }
     return t;
 }

@@ -18,13 +18,14 @@ ENGINE_REGISTER(Tween) {
     cls.signal("finished", &Tween::finished);
 }
 
-void Tween::interpolate_property(Node& target, const std::string& property, Variant from, Variant to,
-                                 double seconds, Transition transition, Ease ease, double delay) {
+void Tween::interpolate_property(Node& target, const std::string& property, Variant from,
+                                 Variant to, double seconds, Transition transition, Ease ease,
+                                 double delay) {
     const PropertyInfo* p = target.class_info().property(property);
     if (!p) return;
     Variant::Type type = p->get(target).type();
-    runs_.push_back(Run{target.ref(), p, blend::coerce(from, type), blend::coerce(to, type), seconds, delay,
-                        transition, ease});
+    runs_.push_back(Run{target.ref(), p, blend::coerce(from, type), blend::coerce(to, type),
+                        seconds, delay, transition, ease});
 }
 
 void Tween::start() {
@@ -45,7 +46,8 @@ void Tween::apply(Run& run, double progress) {
         run.done = true;
         return;
     }
-    run.property->set(*n, blend::linear(run.from, run.to, engine::ease(run.transition, run.ease, progress)));
+    run.property->set(
+        *n, blend::linear(run.from, run.to, engine::ease(run.transition, run.ease, progress)));
 }
 
 void Tween::physics_process(double delta) {
@@ -59,7 +61,8 @@ void Tween::physics_process(double delta) {
         r.elapsed += dt;
         double t = r.elapsed - r.delay;
         if (t < -kEps) continue;
-        double progress = r.seconds <= 0.0 || t >= r.seconds - kEps ? 1.0 : std::max(0.0, t) / r.seconds;
+        double progress =
+            r.seconds <= 0.0 || t >= r.seconds - kEps ? 1.0 : std::max(0.0, t) / r.seconds;
         apply(runs_[i], progress);
         if (alive.expired() || !active_) return;
         if (progress >= 1.0) runs_[i].done = true;

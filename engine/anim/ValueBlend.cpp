@@ -95,7 +95,8 @@ Variant linear(const Variant& a, const Variant& b, double t) {
     return join(out);
 }
 
-Variant cubic(const Variant& before, const Variant& a, const Variant& b, const Variant& after, double t) {
+Variant cubic(const Variant& before, const Variant& a, const Variant& b, const Variant& after,
+              double t) {
     auto pa = split(a), pb = split(b);
     if (!pa || !pb || pa->type != pb->type) return a;
     // Neighbours of another kind fall back to the segment's own ends.
@@ -103,7 +104,8 @@ Variant cubic(const Variant& before, const Variant& a, const Variant& b, const V
     if (!p0 || p0->type != pa->type) p0 = pa;
     if (!p3 || p3->type != pb->type) p3 = pb;
     Parts out = *pa;
-    for (int i = 0; i < out.count; ++i) out.v[i] = catmull_rom(p0->v[i], pa->v[i], pb->v[i], p3->v[i], t);
+    for (int i = 0; i < out.count; ++i)
+        out.v[i] = catmull_rom(p0->v[i], pa->v[i], pb->v[i], p3->v[i], t);
     return join(out);
 }
 

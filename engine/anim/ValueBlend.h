@@ -11,6 +11,7 @@ bool blendable(Variant::Type type);
 Variant coerce(const Variant& value, Variant::Type type);
 Variant linear(const Variant& a, const Variant& b, double t);
 // A Catmull-Rom curve through a and b with their outer neighbours.
-Variant cubic(const Variant& before, const Variant& a, const Variant& b, const Variant& after, double t);
+Variant cubic(const Variant& before, const Variant& a, const Variant& b, const Variant& after,
+              double t);
 
 }  // namespace engine::blend

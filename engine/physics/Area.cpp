@@ -29,7 +29,9 @@ std::vector<CollisionObject*> Area::get_overlapping_bodies() const {
     return out;
 }
 
-bool Area::overlaps_area(const Area& other) const { return world() && world()->sees(*this, other); }
+bool Area::overlaps_area(const Area& other) const {
+    return world() && world()->sees(*this, other);
+}
 
 bool Area::overlaps_body(const CollisionObject& body) const {
     return !body.is_area() && world() && world()->sees(*this, body);

@@ -15,7 +15,9 @@ CollisionObject::CollisionObject() {
     tree_exiting.connect(nullptr, [this] { leave_world(); });
 }
 
-CollisionObject::CollisionObject(std::string name) : CollisionObject() { set_name(std::move(name)); }
+CollisionObject::CollisionObject(std::string name) : CollisionObject() {
+    set_name(std::move(name));
+}
 
 void CollisionObject::join_world() {
     world_ = &tree()->service<PhysicsWorld>();

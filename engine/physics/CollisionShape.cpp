@@ -19,7 +19,9 @@ CollisionShape::CollisionShape() {
     tree_exiting.connect(nullptr, [this] { detach(); });
 }
 
-CollisionShape::CollisionShape(std::string name) : CollisionShape() { set_name(std::move(name)); }
+CollisionShape::CollisionShape(std::string name) : CollisionShape() {
+    set_name(std::move(name));
+}
 
 std::string CollisionShape::kind_name() const {
     switch (kind) {
@@ -69,7 +71,8 @@ void CollisionShape::detach() {
 
 void CollisionShape::validate(std::vector<std::string>& errors) const {
     if (!unknown_kind_.empty())
-        errors.push_back(path() + ": unknown shape '" + unknown_kind_ + "' (rectangle, circle or capsule)");
+        errors.push_back(path() + ": unknown shape '" + unknown_kind_ +
+                         "' (rectangle, circle or capsule)");
     if (!dynamic_cast<const CollisionObject*>(parent()))
         errors.push_back(path() + ": a collision shape must be the child of an area or a body");
 }

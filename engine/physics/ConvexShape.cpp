@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-float radius_scale(const Transform2D& xf) { return std::max(xf.x.length(), xf.y.length()); }
+float radius_scale(const Transform2D& xf) {
+    return std::max(xf.x.length(), xf.y.length());
+}
 
 struct Interval {
     float lo, hi;
@@ -94,7 +96,9 @@ void ConvexShape::finish() {
 }
 
 bool ConvexShape::overlaps(const ConvexShape& other) const {
-    if (max.x <= other.min.x || other.max.x <= min.x || max.y <= other.min.y || other.max.y <= min.y) return false;
+    if (max.x <= other.min.x || other.max.x <= min.x || max.y <= other.min.y ||
+        other.max.y <= min.y)
+        return false;
     return for_each_axis(*this, other, [&](Vec2 axis) {
         Interval p = project(*this, axis), q = project(other, axis);
         return p.hi > q.lo && q.hi > p.lo;
@@ -102,7 +106,8 @@ bool ConvexShape::overlaps(const ConvexShape& other) const {
 }
 
 std::optional<Vec2> ConvexShape::separation_from(const ConvexShape& other) const {
-    if (max.x <= other.min.x || other.max.x <= min.x || max.y <= other.min.y || other.max.y <= min.y)
+    if (max.x <= other.min.x || other.max.x <= min.x || max.y <= other.min.y ||
+        other.max.y <= min.y)
         return std::nullopt;
     float best = std::numeric_limits<float>::max();
     Vec2 push;

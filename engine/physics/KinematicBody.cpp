@@ -16,7 +16,9 @@ constexpr float kMaxStep = 4.0f;
 constexpr int kMaxPushes = 4;
 }  // namespace
 
-ENGINE_REGISTER(KinematicBody) { cls.method("move_and_slide", &KinematicBody::move_and_slide); }
+ENGINE_REGISTER(KinematicBody) {
+    cls.method("move_and_slide", &KinematicBody::move_and_slide);
+}
 
 Vec2 KinematicBody::move_and_slide(Vec2 velocity) {
     const Vec2 start = global_position();

@@ -8,8 +8,12 @@
 namespace engine {
 
 namespace {
-uint32_t watcher_of(uint64_t pair) { return uint32_t(pair >> 32); }
-uint32_t seen_of(uint64_t pair) { return uint32_t(pair & 0xffffffffu); }
+uint32_t watcher_of(uint64_t pair) {
+    return uint32_t(pair >> 32);
+}
+uint32_t seen_of(uint64_t pair) {
+    return uint32_t(pair & 0xffffffffu);
+}
 }  // namespace
 
 void PhysicsWorld::add(CollisionObject& object) {
@@ -44,7 +48,16 @@ void PhysicsWorld::snapshot() {
     for (const Entry& e : objects_) {
         CollisionObject* o = e.ref.get();
         if (!o) continue;
-        Snapshot s{e.id, o->collision_layer, o->collision_mask, o->is_area(), false, false, shapes_.size(), 0, {}, {}};
+        Snapshot s{e.id,
+                   o->collision_layer,
+                   o->collision_mask,
+                   o->is_area(),
+                   false,
+                   false,
+                   shapes_.size(),
+                   0,
+                   {},
+                   {}};
         if (s.area) {
             const auto* a = static_cast<const Area*>(o);
             s.monitoring = a->monitoring;
@@ -65,7 +78,8 @@ void PhysicsWorld::snapshot() {
 }
 
 bool PhysicsWorld::touching(const Snapshot& a, const Snapshot& b) const {
-    if (a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y) return false;
+    if (a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y)
+        return false;
     for (size_t i = a.first; i < a.last; ++i)
         for (size_t j = b.first; j < b.last; ++j)
             if (shapes_[i].overlaps(shapes_[j])) return true;
@@ -95,8 +109,10 @@ void PhysicsWorld::after_physics(SceneTree&) {
     std::sort(fresh_.begin(), fresh_.end());
     exits_.clear();
     enters_.clear();
-    std::set_difference(pairs_.begin(), pairs_.end(), fresh_.begin(), fresh_.end(), std::back_inserter(exits_));
-    std::set_difference(fresh_.begin(), fresh_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(enters_));
+    std::set_difference(pairs_.begin(), pairs_.end(), fresh_.begin(), fresh_.end(),
+                        std::back_inserter(exits_));
+    std::set_difference(fresh_.begin(), fresh_.end(), pairs_.begin(), pairs_.end(),
+                        std::back_inserter(enters_));
     // pairs_ follows what has been reported, one event at a time: a handler
     // that removes an object meanwhile gets the exits still owed to it, and
     // no enter is reported for an object that has gone.
@@ -134,7 +150,8 @@ std::vector<CollisionObject*> PhysicsWorld::seen_by(const Area& area) const {
 }
 
 bool PhysicsWorld::sees(const Area& area, const CollisionObject& other) const {
-    return std::binary_search(pairs_.begin(), pairs_.end(), key(area.physics_id(), other.physics_id()));
+    return std::binary_search(pairs_.begin(), pairs_.end(),
+                              key(area.physics_id(), other.physics_id()));
 }
 
 void PhysicsWorld::blocking_shapes(uint32_t mask, std::vector<ConvexShape>& out) const {

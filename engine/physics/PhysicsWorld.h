@@ -44,13 +44,15 @@ private:
         size_t first, last;  // its shapes in shapes_
         Vec2 min, max;
     };
-    static uint64_t key(uint32_t watcher, uint32_t seen) { return (uint64_t(watcher) << 32) | seen; }
+    static uint64_t key(uint32_t watcher, uint32_t seen) {
+        return (uint64_t(watcher) << 32) | seen;
+    }
     CollisionObject* find(uint32_t id) const;
     void snapshot();
     bool touching(const Snapshot& a, const Snapshot& b) const;
     void report(uint64_t pair, bool entered);
 
-    std::vector<Entry> objects_;  // by id, which grows as objects join
+    std::vector<Entry> objects_;   // by id, which grows as objects join
     std::vector<uint64_t> pairs_;  // sorted (watcher, seen)
     uint32_t next_id_ = 1;
     std::vector<Snapshot> snaps_;

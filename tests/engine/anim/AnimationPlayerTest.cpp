@@ -14,7 +14,9 @@ public:
     std::vector<std::string> log;
     std::string stream;
 
-    void mark(const std::string& what) { log.push_back(what + "@" + std::to_string(tree()->ticks())); }
+    void mark(const std::string& what) {
+        log.push_back(what + "@" + std::to_string(tree()->ticks()));
+    }
     void play() { log.push_back("play " + stream + "@" + std::to_string(tree()->ticks())); }
     engine::Task<> await_end(engine::AnimationPlayer& player) {
         co_await player.animation_finished;
@@ -88,15 +90,15 @@ protected:
 using Log = std::vector<std::string>;
 
 TEST_F(Anim, PlayingThePlayingAnimationRunsOn) {
-    marked("KD");
-    player->play("KD");
+    marked("Cooldown");
+    player->play("Cooldown");
     step(20);
-    player->play("KD");
+    player->play("Cooldown");
     step(9);
-    EXPECT_EQ(player->current_animation(), "KD");
+    EXPECT_EQ(player->current_animation(), "Cooldown");
     step(1);
     EXPECT_EQ(rec->log, (Log{"start@1", "mid@15", "end@30"}));
-    EXPECT_EQ(signals, (Log{"started KD", "finished KD"}));
+    EXPECT_EQ(signals, (Log{"started Cooldown", "finished Cooldown"}));
     EXPECT_FALSE(player->is_playing());
     EXPECT_EQ(player->current_animation(), "");
 }
@@ -119,22 +121,22 @@ TEST_F(Anim, AnotherNameReplacesWithoutFinishedAndStopEndsSilently) {
 }
 
 TEST_F(Anim, SpeedZeroFreezesAndTheCooldownResumesWhereItStopped) {
-    marked("KD");
-    player->play("KD");
+    marked("Cooldown");
+    player->play("Cooldown");
     step(10);
     player->speed_scale = 0.0;
     step(100);
-    player->play("KD");  // a button asking again while frozen changes nothing
+    player->play("Cooldown");  // a button asking again while frozen changes nothing
     step(100);
     EXPECT_TRUE(player->is_playing());
-    EXPECT_EQ(player->current_animation(), "KD");
+    EXPECT_EQ(player->current_animation(), "Cooldown");
     EXPECT_NEAR(player->current_position(), 10.0 / 60, 1e-9);
     player->speed_scale = 1.0;
     step(19);
     EXPECT_TRUE(player->is_playing());
     step(1);
     EXPECT_EQ(rec->log, (Log{"start@1", "mid@215", "end@230"}));
-    EXPECT_EQ(signals, (Log{"started KD", "finished KD"}));
+    EXPECT_EQ(signals, (Log{"started Cooldown", "finished Cooldown"}));
 }
 
 TEST_F(Anim, KeysRewrittenAtRunTimeDriveTheNextPlay) {
@@ -181,14 +183,19 @@ TEST_P(MethodKeys, FireOnceEachTimePlaybackPassesThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Anim, MethodKeys,
-    ::testing::Values(MethodCase{"forward", 1, false, false, 40, {"start@1", "mid@15", "end@30"}},
-                      MethodCase{"ticks_jump_over_keys", 7, false, false, 10, {"start@1", "mid@3", "end@5"}},
-                      MethodCase{"one_tick_passes_all", 40, false, false, 3, {"start@1", "mid@1", "end@1"}},
-                      MethodCase{"backwards", 1, true, false, 40, {"end@1", "mid@15", "start@30"}},
-                      // In a loop the key at the length belongs to the next lap's start.
-                      MethodCase{"loop", 1, false, true, 61,
-                                 {"start@1", "end@1", "mid@15", "start@30", "end@30", "mid@45", "start@60",
-                                  "end@60"}}),
+    ::testing::Values(
+        MethodCase{"forward", 1, false, false, 40, {"start@1", "mid@15", "end@30"}},
+        MethodCase{"ticks_jump_over_keys", 7, false, false, 10, {"start@1", "mid@3", "end@5"}},
+        MethodCase{"one_tick_passes_all", 40, false, false, 3, {"start@1", "mid@1", "end@1"}},
+        MethodCase{"backwards", 1, true, false, 40, {"end@1", "mid@15", "start@30"}},
+        // In a loop the key at the length belongs to the next lap's start.
+        MethodCase{
+            "loop",
+            1,
+            false,
+            true,
+            61,
+            {"start@1", "end@1", "mid@15", "start@30", "end@30", "mid@45", "start@60", "end@60"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct InterpCase {

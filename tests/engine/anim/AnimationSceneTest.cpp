@@ -26,7 +26,8 @@ TEST(AnimationScenes, TemplatesExpandAndSceneAnimationsPlay) {
     ASSERT_NE(scene, nullptr);
     auto* anim = scene->get_node_as<engine::AnimationPlayer>("Anim");
     ASSERT_NE(anim, nullptr);
-    EXPECT_EQ(anim->animation_names(), (std::vector<std::string>{"LeftIdle", "Move", "RightIdle"}));
+    EXPECT_EQ(anim->animation_names(),
+              (std::vector<std::string>{"LeftIdle", "Move", "Ping", "RightIdle"}));
     EXPECT_EQ(anim->animation("RightIdle")->track(0).path(), "Right");
     EXPECT_TRUE(anim->animation("LeftIdle")->loop);
 
@@ -40,16 +41,20 @@ TEST(AnimationScenes, TemplatesExpandAndSceneAnimationsPlay) {
     anim->play("RightIdle");
     tree.step();
     EXPECT_EQ(scene->get_node_as<engine::Node2D>("Right")->scale, (engine::Vec2{-1, 1}));
+    anim->play("Ping");
+    tree.step();
+    EXPECT_EQ(scene->get_node("Audio")->get("stream"), engine::Variant("sounds/ping.ogg"));
 }
 
 TEST(AnimationScenes, ValidationNamesBrokenTracks) {
     use_test_assets();
     auto errors = SceneLibrary::validate("Test/AnimationBroken");
-    for (const char* fault : {"track 0: no node at 'Nobody'", "no property 'positon' on Node2D",
-                              "no method 'no_such_method' on Node2D", "unknown interpolation 'bouncy'",
-                              "a key at 0.9 lies outside the length", "unknown track type 'jingle'",
-                              "a key is not [time, ...]", "a template without \"names\"",
-                              "animation 'Bad' is defined twice", "root_node '../Nowhere' not found"})
+    for (const char* fault :
+         {"track 0: no node at 'Nobody'", "no property 'positon' on Node2D",
+          "no method 'no_such_method' on Node2D", "unknown interpolation 'bouncy'",
+          "a key at 0.9 lies outside the length", "unknown track type 'jingle'",
+          "a key is not [time, ...]", "a template without \"names\"",
+          "animation 'Bad' is defined twice", "root_node '../Nowhere' not found"})
         EXPECT_TRUE(mentions(errors, fault)) << fault;
 }
 

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Tweens, RunsGoSideBySideWithDelaysAndFinishOnceAfterTheLast) {
     tween->interpolate_property(*target, "position", Vec2{0, 0}, Vec2{60, 0}, 0.5);
-    tween->interpolate_property(*target, "rotation", 2.0, 4.0, 0.25, Transition::Linear, Ease::InOut, 0.5);
+    tween->interpolate_property(*target, "rotation", 2.0, 4.0, 0.25, Transition::Linear,
+                                Ease::InOut, 0.5);
     tween->start();
     EXPECT_EQ(target->position, (Vec2{0, 0}));  // shown at once, before the first tick
     step(15);

@@ -15,14 +15,17 @@ class Bodies : public PhysicsFixture {
 protected:
     // A wall whose left face stands at x = 90.
     Bodies() { wall = place<StaticBody>("Wall", Placement::box({10, 200}).placed({100, 0})); }
-    KinematicBody* walker(Vec2 at) { return place<KinematicBody>("Walker", Placement::circle(10).placed(at)); }
+    KinematicBody* walker(Vec2 at) {
+        return place<KinematicBody>("Walker", Placement::circle(10).placed(at));
+    }
     StaticBody* wall;
 };
 
 TEST_F(Bodies, SlideAlongAWallAndKeepTheAlongwardSpeed) {
     KinematicBody* body = walker({60, 0});
     Vec2 left;
-    for (int i = 0; i < 10; ++i) left = body->move_and_slide({600, 300});  // 10 px right, 5 down a tick
+    for (int i = 0; i < 10; ++i)
+        left = body->move_and_slide({600, 300});  // 10 px right, 5 down a tick
     EXPECT_NEAR(body->position.x, 80.0f, 1e-3);
     EXPECT_NEAR(body->position.y, 50.0f, 1e-3);
     EXPECT_NEAR(left.x, 0.0f, 1e-3);

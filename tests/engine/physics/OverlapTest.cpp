@@ -29,7 +29,9 @@ TEST_P(Shapes, OverlapOnTheirTransformedNodes) {
 }
 
 const Placement kBox = Placement::box({5, 5});
-Placement dot(Vec2 at, float radius = 1.0f) { return Placement::circle(radius).placed(at); }
+Placement dot(Vec2 at, float radius = 1.0f) {
+    return Placement::circle(radius).placed(at);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, Shapes,
@@ -38,21 +40,26 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"boxes_touching_edges_do_not_overlap", kBox, kBox.placed({10, 0}), false},
         ShapeCase{"boxes_overlapping", kBox, kBox.placed({9.5f, 3}), true},
         // A box turned by 45 degrees reaches 7.07 px along x with its corner.
-        ShapeCase{"turned_box_reaches_with_its_corner", kBox.turned(kQuarterTurn / 2), dot({7.9f, 0}), true},
+        ShapeCase{"turned_box_reaches_with_its_corner", kBox.turned(kQuarterTurn / 2),
+                  dot({7.9f, 0}), true},
         ShapeCase{"upright_box_does_not", kBox, dot({7.9f, 0}), false},
         ShapeCase{"circle_misses_a_corner_by_distance", kBox, dot({6.5f, 6.5f}, 2.0f), false},
         ShapeCase{"circle_reaches_a_corner", kBox, dot({6.5f, 6.5f}, 2.2f), true},
         // A shape 20 px in front of a mirrored node stands 20 px behind it.
-        ShapeCase{"mirrored_offset_lands_behind", kBox.scaled({-1, 1}).shifted({20, 0}), dot({-20, 0}), true},
-        ShapeCase{"mirrored_offset_leaves_the_front", kBox.scaled({-1, 1}).shifted({20, 0}), dot({20, 0}), false},
-        ShapeCase{"scaled_circle_grows", Placement::circle(5).scaled({2, 2}), dot({10.5f, 0}), true},
+        ShapeCase{"mirrored_offset_lands_behind", kBox.scaled({-1, 1}).shifted({20, 0}),
+                  dot({-20, 0}), true},
+        ShapeCase{"mirrored_offset_leaves_the_front", kBox.scaled({-1, 1}).shifted({20, 0}),
+                  dot({20, 0}), false},
+        ShapeCase{"scaled_circle_grows", Placement::circle(5).scaled({2, 2}), dot({10.5f, 0}),
+                  true},
         ShapeCase{"capsule_cap_end", Placement::capsule(5, 30), dot({0, 15.5f}), true},
         ShapeCase{"capsule_round_corner", Placement::capsule(5, 30), dot({5.5f, 15.5f}), false},
-        ShapeCase{"capsule_turned_lies_along_x", Placement::capsule(5, 30).turned(kQuarterTurn), dot({15.5f, 0}),
-                  true},
-        ShapeCase{"capsule_turned_leaves_y", Placement::capsule(5, 30).turned(kQuarterTurn), dot({0, 15.5f}),
-                  false},
-        ShapeCase{"capsule_across_a_box", Placement::capsule(2, 40).placed({8, 0}).turned(kQuarterTurn / 2),
+        ShapeCase{"capsule_turned_lies_along_x", Placement::capsule(5, 30).turned(kQuarterTurn),
+                  dot({15.5f, 0}), true},
+        ShapeCase{"capsule_turned_leaves_y", Placement::capsule(5, 30).turned(kQuarterTurn),
+                  dot({0, 15.5f}), false},
+        ShapeCase{"capsule_across_a_box",
+                  Placement::capsule(2, 40).placed({8, 0}).turned(kQuarterTurn / 2),
                   Placement::box({3, 3}).placed({8, 0}), true}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -108,18 +115,23 @@ TEST_P(ContactEnds, WithOneExitAndComesBackWithAFreshEnter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, ContactEnds,
-    ::testing::Values(
-        EndCase{"shape_disabled", [](Area&, Area& b) { shape_of(&b)->disabled = true; },
-                [](Area&, Area& b) { shape_of(&b)->disabled = false; }},
-        EndCase{"monitoring_off", [](Area& a, Area&) { a.monitoring = false; },
-                [](Area& a, Area&) { a.monitoring = true; }},
-        EndCase{"monitorable_off", [](Area&, Area& b) { b.monitorable = false; },
-                [](Area&, Area& b) { b.monitorable = true; }},
-        EndCase{"moved_apart", [](Area&, Area& b) { b.position = {40, 0}; },
-                [](Area&, Area& b) { b.position = {6, 0}; }},
-        EndCase{"mask_changed", [](Area& a, Area&) { a.collision_mask = 2; },
-                [](Area& a, Area&) { a.collision_mask = 1; }},
-        EndCase{"freed", [](Area&, Area& b) { b.queue_free(); }, nullptr}),
+    ::testing::Values(EndCase{"shape_disabled",
+                              [](Area&, Area& b) { shape_of(&b)->disabled = true; },
+                              [](Area&, Area& b) { shape_of(&b)->disabled = false; }},
+                      EndCase{"monitoring_off", [](Area& a, Area&) { a.monitoring = false; },
+                              [](Area& a, Area&) { a.monitoring = true; }},
+                      EndCase{"monitorable_off", [](Area&, Area& b) { b.monitorable = false; },
+                              [](Area&, Area& b) { b.monitorable = true; }},
+                      EndCase{"moved_apart",
+                              [](Area&, Area& b) {
+                                  b.position = {40, 0};
+                              },
+                              [](Area&, Area& b) {
+                                  b.position = {6, 0};
+                              }},
+                      EndCase{"mask_changed", [](Area& a, Area&) { a.collision_mask = 2; },
+                              [](Area& a, Area&) { a.collision_mask = 1; }},
+                      EndCase{"freed", [](Area&, Area& b) { b.queue_free(); }, nullptr}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Overlaps, AFreedAreaIsStillThereForTheExitHandlers) {

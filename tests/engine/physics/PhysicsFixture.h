@@ -23,15 +23,27 @@ struct Placement {
     engine::Vec2 scale{1, 1};
     engine::Vec2 offset{};  // the shape's own position under the object
 
-    static Placement box(engine::Vec2 extents) { return {engine::CollisionShape::Kind::Rectangle, extents}; }
-    static Placement circle(float radius) { return {engine::CollisionShape::Kind::Circle, {radius, 0}}; }
+    static Placement box(engine::Vec2 extents) {
+        return {engine::CollisionShape::Kind::Rectangle, extents};
+    }
+    static Placement circle(float radius) {
+        return {engine::CollisionShape::Kind::Circle, {radius, 0}};
+    }
     static Placement capsule(float radius, float height) {
         return {engine::CollisionShape::Kind::Capsule, {radius, height}};
     }
-    Placement placed(engine::Vec2 v) const { return with([&](Placement& p) { p.at = v; }); }
-    Placement turned(float radians) const { return with([&](Placement& p) { p.rotation = radians; }); }
-    Placement scaled(engine::Vec2 s) const { return with([&](Placement& p) { p.scale = s; }); }
-    Placement shifted(engine::Vec2 v) const { return with([&](Placement& p) { p.offset = v; }); }
+    Placement placed(engine::Vec2 v) const {
+        return with([&](Placement& p) { p.at = v; });
+    }
+    Placement turned(float radians) const {
+        return with([&](Placement& p) { p.rotation = radians; });
+    }
+    Placement scaled(engine::Vec2 s) const {
+        return with([&](Placement& p) { p.scale = s; });
+    }
+    Placement shifted(engine::Vec2 v) const {
+        return with([&](Placement& p) { p.offset = v; });
+    }
 
 private:
     template <class F>
@@ -42,7 +54,9 @@ private:
     }
 };
 
-inline engine::CollisionShape* shape_of(engine::Node* o) { return o->get_node_as<engine::CollisionShape>("Shape"); }
+inline engine::CollisionShape* shape_of(engine::Node* o) {
+    return o->get_node_as<engine::CollisionShape>("Shape");
+}
 
 class PhysicsFixture : public ::testing::Test {
 protected:

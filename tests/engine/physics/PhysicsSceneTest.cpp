@@ -30,11 +30,13 @@ TEST(PhysicsScenes, SceneFilesPlaceShapesAndReportUnknownOnes) {
     engine::ConvexShape placed = hurt->shapes()[0]->world_shape();
     EXPECT_NEAR(placed.max.x - placed.min.x, 20.0f, 1e-3);
     EXPECT_NEAR(placed.max.y - placed.min.y, 8.0f, 1e-3);
-    EXPECT_EQ(scene->get_node_as<engine::StaticBody>("House")->shapes()[0]->extents, (engine::Vec2{40, 20}));
+    EXPECT_EQ(scene->get_node_as<engine::StaticBody>("House")->shapes()[0]->extents,
+              (engine::Vec2{40, 20}));
 
     auto errors = SceneLibrary::validate("Test/AreasBroken");
     auto mentions = [&](const std::string& part) {
-        return std::any_of(errors.begin(), errors.end(), [&](const auto& e) { return e.find(part) != std::string::npos; });
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](const auto& e) { return e.find(part) != std::string::npos; });
     };
     EXPECT_TRUE(mentions("unknown shape 'hexagon'"));
     EXPECT_TRUE(mentions("Stray: a collision shape must be the child of an area or a body"));
