@@ -1,5 +1,7 @@
 #include "engine/core/Variant.h"
 
+#include "engine/core/Node.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -80,6 +82,16 @@ Variant& Variant::operator=(const Variant& o) {
     return *this;
 }
 
+Variant::Variant(Node* node) {
+    if (node) value_ = ObjectRef{node->life(), node};
+}
+
+Node* Variant::as_node() const {
+    if (!is_object()) return nullptr;
+    const auto& r = std::get<ObjectRef>(value_);
+    return r.life.expired() ? nullptr : r.node;
+}
+
 const char* Variant::type_name(Type t) {
     switch (t) {
         case Type::Nil: return "nil";
@@ -92,6 +104,7 @@ const char* Variant::type_name(Type t) {
         case Type::Color: return "color";
         case Type::List: return "list";
         case Type::Dict: return "dict";
+        case Type::Object: return "object";
     }
     return "?";
 }
@@ -186,6 +199,7 @@ bool Variant::truthy() const {
         case Type::Vec2: return as_vec2() != Vec2{};
         case Type::Vec3: return as_vec3() != Vec3{};
         case Type::Color: return true;
+        case Type::Object: return as_node() != nullptr;
         default: return as_bool();
     }
 }
@@ -230,6 +244,10 @@ std::string Variant::to_string() const {
                 s += as_list()[i].to_string();
             }
             return s + "]";
+        }
+        case Type::Object: {
+            Node* n = as_node();
+            return n ? "<" + n->name() + ">" : "<freed>";
         }
         case Type::Dict: {
             std::string s = "{";

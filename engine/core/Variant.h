@@ -16,6 +16,7 @@ namespace engine {
 
 class Variant;
 class Dict;
+class Node;
 using VariantList = std::vector<Variant>;
 
 // An insertion-ordered dictionary with text keys (upper-case keys in the game's records).
@@ -48,7 +49,7 @@ private:
 
 class Variant {
 public:
-    enum class Type { Nil, Bool, Int, Real, String, Vec2, Vec3, Color, List, Dict };
+    enum class Type { Nil, Bool, Int, Real, String, Vec2, Vec3, Color, List, Dict, Object };
 
     Variant() = default;
     Variant(std::nullptr_t) {}
@@ -68,6 +69,8 @@ public:
     Variant(Color v) : value_(v) {}
     Variant(VariantList v) : value_(std::make_shared<VariantList>(std::move(v))) {}
     Variant(Dict v) : value_(std::make_shared<Dict>(std::move(v))) {}
+    // A node travels as a weak reference: it reads as null once the node is gone.
+    Variant(Node* node);
 
     Variant(const Variant& o);
     Variant& operator=(const Variant& o);
@@ -87,6 +90,7 @@ public:
     bool is_color() const { return type() == Type::Color; }
     bool is_list() const { return type() == Type::List; }
     bool is_dict() const { return type() == Type::Dict; }
+    bool is_object() const { return type() == Type::Object; }
 
     // Lenient readers: a value of another kind reads as the kind's zero
     // (numbers convert between int and real, a bool reads as 0 or 1).
@@ -99,6 +103,7 @@ public:
     Color as_color() const;
     const VariantList& as_list() const;
     const Dict& as_dict() const;
+    Node* as_node() const;
     // Mutable access; turns a value of another kind into an empty list or dict first.
     VariantList& list();
     Dict& dict();
@@ -111,8 +116,13 @@ public:
     std::string to_string() const;
 
 private:
+    struct ObjectRef {
+        std::weak_ptr<Node*> life;
+        Node* node = nullptr;
+        bool operator==(const ObjectRef& o) const { return node == o.node && !life.expired() == !o.life.expired(); }
+    };
     using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, Vec2, Vec3,
-                                 Color, std::shared_ptr<VariantList>, std::shared_ptr<Dict>>;
+                                 Color, std::shared_ptr<VariantList>, std::shared_ptr<Dict>, ObjectRef>;
     Storage value_;
 };
 

@@ -112,6 +112,14 @@ struct VariantCast<std::vector<T>, std::enable_if_t<!std::is_same_v<T, Variant>>
     }
 };
 
+// Nodes by pointer (Node* and any node class): a dead or foreign node reads as null.
+template <class T>
+struct VariantCast<T*, std::enable_if_t<std::is_base_of_v<Node, T>>> {
+    static Variant to(T* v) { return Variant(static_cast<Node*>(v)); }
+    static T* from(const Variant& v) { return dynamic_cast<T*>(v.as_node()); }
+    static bool accepts(const Variant& v) { return v.is_object() || v.is_nil(); }
+};
+
 template <class T>
 Variant to_variant(const T& v) { return VariantCast<std::decay_t<T>>::to(v); }
 template <class T>

@@ -1,8 +1,7 @@
 #pragma once
 // A region that notices other areas and bodies overlapping it. Its signals
-// carry the other node's absolute path (get_node finds it; while the handler
-// runs it is still there, also when it is leaving the tree). A base: scripts
-// may extend it.
+// carry the other node (Variant::as_node; while the handler runs it is still
+// there, also when it is leaving the tree). A base: scripts may extend it.
 //  - monitoring: it notices others (off: exits for all it noticed);
 //  - monitorable: other areas notice it (off: they get exits).
 // Events come after the tick's physics pass from the overlap state, so an area
@@ -23,10 +22,10 @@ public:
     bool monitoring = true;
     bool monitorable = true;
 
-    Signal area_entered;  // (path)
-    Signal area_exited;   // (path)
-    Signal body_entered;  // (path)
-    Signal body_exited;   // (path)
+    Signal area_entered;  // (node)
+    Signal area_exited;   // (node)
+    Signal body_entered;  // (node)
+    Signal body_exited;   // (node)
 
     // As of the last overlap pass, in the order the others joined the world.
     std::vector<Area*> get_overlapping_areas() const;

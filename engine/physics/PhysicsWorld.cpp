@@ -138,7 +138,7 @@ void PhysicsWorld::report(uint64_t pair, bool entered) {
     auto* area = static_cast<Area*>(watcher);
     Signal& signal = seen->is_area() ? (entered ? area->area_entered : area->area_exited)
                                      : (entered ? area->body_entered : area->body_exited);
-    signal.emit(seen->path());
+    signal.emit(static_cast<Node*>(seen));
 }
 
 std::vector<CollisionObject*> PhysicsWorld::seen_by(const Area& area) const {

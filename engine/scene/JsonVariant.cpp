@@ -28,7 +28,8 @@ Variant variant_from_json(const nlohmann::ordered_json& j) {
 nlohmann::ordered_json variant_to_json(const Variant& v) {
     using J = nlohmann::ordered_json;
     switch (v.type()) {
-        case Variant::Type::Nil: return nullptr;
+        case Variant::Type::Nil:
+        case Variant::Type::Object: return nullptr;
         case Variant::Type::Bool: return v.as_bool();
         case Variant::Type::Int: return v.as_int();
         case Variant::Type::Real: return v.as_real();

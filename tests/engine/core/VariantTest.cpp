@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/Variant.h"
+#include "engine/core/VariantCast.h"
 
 namespace test {
 namespace {
@@ -44,6 +46,19 @@ TEST(VariantValues, LenientReadersGiveZeroForOtherKinds) {
     EXPECT_FALSE(Variant().truthy());
     EXPECT_FALSE(Variant("").truthy());
     EXPECT_TRUE(Variant(0.1).truthy());
+}
+
+TEST(VariantValues, NodesTravelAsWeakReferences) {
+    auto n = std::make_unique<engine::Node>("Knife");
+    Variant v(n.get());
+    Variant copy = v;
+    EXPECT_TRUE(v.is_object());
+    EXPECT_EQ(copy.as_node(), n.get());
+    EXPECT_EQ(engine::from_variant<engine::Node*>(copy), n.get());
+    n.reset();
+    EXPECT_EQ(copy.as_node(), nullptr);
+    EXPECT_FALSE(copy.truthy());
+    EXPECT_EQ(Variant(static_cast<engine::Node*>(nullptr)).type(), Variant::Type::Nil);
 }
 
 TEST(RandomSource, SeededSequencesRepeatAndStayInRange) {

@@ -191,7 +191,7 @@ TEST_F(Overlaps, GroupsChangeWhileTouching) {
     meet();
     std::vector<bool> seen;
     a->area_exited.connect(a, [&](const engine::VariantList& args) {
-        seen.push_back(a->get_node(args[0].as_string())->is_in_group("Enemy"));
+        seen.push_back(args[0].as_node()->is_in_group("Enemy"));
     });
     b->add_to_group("Enemy");
     b->position = {40, 0};

@@ -83,7 +83,7 @@ protected:
     void watch(engine::Area& a) {
         auto note = [this, &a](const char* what) {
             return [this, &a, what](const engine::VariantList& args) {
-                engine::Node* other = a.get_node(args[0].as_string());
+                engine::Node* other = args[0].as_node();
                 log.push_back(a.name() + " " + what + " " + (other ? other->name() : "?") + "@" +
                               std::to_string(tree.ticks()));
             };
