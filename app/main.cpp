@@ -7,6 +7,7 @@
 #include "engine/app/Runner.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/app/WindowLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 #include "engine/input/InputReplay.h"
@@ -42,5 +43,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tulvar: %s\n", error.c_str());
         return 2;
     }
-    return engine::run_headless(tree, *options);
+    if (!options->screenshot_file.empty()) return engine::run_screenshot(tree, *options);
+    if (options->headless) return engine::run_headless(tree, *options);
+    return engine::run_window(tree, *options);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Variant.h"
+#include "engine/math/Rect2.h"
 
 namespace engine {
 
@@ -74,6 +75,25 @@ struct VariantCast<Color> {
     static Color from(const Variant& v) { return v.as_color(); }
     static bool accepts(const Variant& v) {
         return v.is_color() || (v.is_list() && (v.as_list().size() == 3 || v.as_list().size() == 4));
+    }
+};
+
+// A rectangle travels as [x, y, width, height].
+template <>
+struct VariantCast<Rect2> {
+    static Variant to(const Rect2& r) {
+        return VariantList{r.position.x, r.position.y, r.size.x, r.size.y};
+    }
+    static Rect2 from(const Variant& v) {
+        const VariantList& l = v.as_list();
+        if (l.size() != 4) return {};
+        return {float(l[0].as_real()), float(l[1].as_real()), float(l[2].as_real()), float(l[3].as_real())};
+    }
+    static bool accepts(const Variant& v) {
+        if (!v.is_list() || v.as_list().size() != 4) return false;
+        for (const auto& e : v.as_list())
+            if (!e.is_number()) return false;
+        return true;
     }
 };
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Renderer;
+
 class CanvasItem : public Node {
     ENGINE_CLASS(CanvasItem, Node)
 public:
@@ -32,6 +34,11 @@ public:
     Transform2D global_transform() const;
     // The nearest canvas-item parent, or null where the chain starts afresh.
     CanvasItem* parent_item() const { return dynamic_cast<CanvasItem*>(parent()); }
+
+    // Draws the item itself (not its children) through `renderer`: `xform`
+    // maps the item's local space to the canvas (camera or layer included) and
+    // `modulate` is the tint inherited so far times this item's own.
+    virtual void draw(Renderer& /*renderer*/, const Transform2D& /*xform*/, Color /*modulate*/) const {}
 
     Signal visibility_changed;
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/input/TouchFeed.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 
 namespace test {
@@ -32,6 +33,8 @@ public:
     template <class T>
     T* node_as(std::string_view path) const { return dynamic_cast<T*>(node(path)); }
     std::string scene_name() const { return tree_->current_scene_name(); }
+    // The canvas as it stands, drawn offscreen (save() it to look at it).
+    Screenshot screenshot() { return Screenshot(*tree_); }
 
     // Touches at canvas points. Each lands in the next tick and steps the tree:
     // tap is down, one tick, up, one tick; hold keeps the finger down for

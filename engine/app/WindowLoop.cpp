@@ -1,0 +1,75 @@
+#include "engine/app/WindowLoop.h"
+
+#include <SDL.h>
+
+#include "engine/app/SdlEventRouter.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/DisplayService.h"
+#include "engine/render/SdlWindow.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxTicksPerFrame = 5;
+}
+
+int run_window(SceneTree& tree, const AppOptions& options) {
+    // Touches come as finger events only, the mouse as the mouse only.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    auto window = SdlWindow::open("Tulvar", 1280, 720);
+    if (!window) return 1;
+    DisplayService& display = tree.service<DisplayService>();
+    SdlEventRouter router;
+    CanvasDrawer drawer;
+
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 fps_since = last;
+    int frames = 0;
+    double lag = 0.0;
+    uint64_t done = 0;
+    bool redraw = true;
+    for (;;) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window->sdl_window(), &w, &h);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (!router.route(event, tree, {float(w), float(h)})) return 0;
+            if (event.type == SDL_WINDOWEVENT) redraw = true;
+        }
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        lag += double(now - last) / frequency;
+        last = now;
+        int ticks = 0;
+        while (lag >= SceneTree::kTickSeconds && ticks < kMaxTicksPerFrame) {
+            tree.step();
+            ++done;
+            ++ticks;
+            lag -= SceneTree::kTickSeconds;
+            if (tree.quit_requested()) return tree.quit_code();
+            if (options.ticks && done >= *options.ticks) return 0;
+        }
+        // After a stall, go on from now rather than racing to catch up.
+        if (ticks == kMaxTicksPerFrame) lag = 0.0;
+
+        window->set_vsync(display.vsync_enabled());
+        if (ticks > 0 || redraw) {
+            drawer.draw(tree, window->begin_frame());
+            window->present();
+            ++frames;
+            redraw = false;
+        } else {
+            // Nothing new to show until the next tick is due.
+            SDL_Delay(Uint32((SceneTree::kTickSeconds - lag) * 1000.0));
+        }
+        if (now - fps_since >= Uint64(frequency)) {
+            display.set_frames_per_second(frames);
+            frames = 0;
+            fps_since = now;
+        }
+    }
+}
+
+}  // namespace engine

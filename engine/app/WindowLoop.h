@@ -1,0 +1,14 @@
+#pragma once
+// The windowed run: SDL events routed to the tree, one tick per 1/60 s of
+// real time (a stall is not caught up beyond a few ticks), a frame drawn
+// after the ticks, vertical sync and the frame rate exchanged through
+// DisplayService.
+#include "engine/app/AppOptions.h"
+#include "engine/core/SceneTree.h"
+
+namespace engine {
+
+// Returns the process exit code.
+int run_window(SceneTree& tree, const AppOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/render/Control.h"
+
+namespace engine {
+
+ENGINE_REGISTER(Control) {
+    cls.property("position", &Control::position);
+    cls.property("size", &Control::size);
+    cls.property("global_position", &Control::global_position, &Control::set_global_position);
+    cls.method("get_rect", &Control::rect);
+    cls.method("get_global_rect", &Control::global_rect);
+}
+
+void Control::set_global_position(Vec2 p) {
+    CanvasItem* parent = parent_item();
+    position = parent ? parent->global_transform().affine_inverse().xform(p) : p;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The base of screen widgets: a rectangle at `position` (its top-left, in the
+// parent's space) of `size`. Visibility and tint are inherited as for every
+// canvas item. Kept small on purpose: the UI controls build on it.
+#include "engine/math/Rect2.h"
+#include "engine/render/CanvasItem.h"
+
+namespace engine {
+
+class Control : public CanvasItem {
+    ENGINE_CLASS(Control, CanvasItem)
+public:
+    Vec2 position;
+    Vec2 size;
+
+    Rect2 rect() const { return {position, size}; }
+    // The rectangle on the canvas (ignoring any rotation of its parents).
+    Rect2 global_rect() const { return {global_position(), size}; }
+    Vec2 global_position() const { return global_transform().origin; }
+    void set_global_position(Vec2 p);
+    Transform2D local_transform() const override { return {Vec2{1.0f, 0.0f}, Vec2{0.0f, 1.0f}, position}; }
+};
+
+}  // namespace engine

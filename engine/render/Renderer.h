@@ -1,0 +1,43 @@
+#pragma once
+// The drawing interface canvas items draw through. Every call is in canvas
+// space (640 x 360): `xform` maps the call's local coordinates to the canvas,
+// so rotation, scale and mirroring (a negative scale) come with it. Colours
+// multiply what is drawn; factors above 1 saturate. Backends: SdlCanvas (a
+// window or an offscreen surface) and NullRenderer (records calls for tests).
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect2.h"
+#include "engine/math/Transform2D.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    static constexpr float kCanvasWidth = 640.0f;
+    static constexpr float kCanvasHeight = 360.0f;
+
+    virtual ~Renderer() = default;
+
+    // A destination rectangle that shows its image mirrored inside the same area.
+    static Rect2 mirrored(const Rect2& r, bool horizontal, bool vertical) {
+        Rect2 out = r;
+        if (horizontal) out = {{r.position.x + r.size.x, out.position.y}, {-r.size.x, out.size.y}};
+        if (vertical) out = {{out.position.x, r.position.y + r.size.y}, {out.size.x, -r.size.y}};
+        return out;
+    }
+
+    // The part `src` (texture pixels) of the texture at an asset path, drawn
+    // over the local rectangle `dst`. A `dst` with a negative width or height
+    // mirrors the image. A missing texture draws a visible placeholder.
+    virtual void draw_texture(std::string_view path, const Rect2& src, const Rect2& dst,
+                              const Transform2D& xform, Color modulate) = 0;
+    virtual void draw_rect(const Rect2& rect, const Transform2D& xform, Color color) = 0;
+    virtual void draw_line(Vec2 from, Vec2 to, float width, const Transform2D& xform, Color color) = 0;
+    // One line of UTF-8 text whose top-left corner is at `position`, in the
+    // default font at `font_size` canvas pixels (see FontLibrary for metrics).
+    virtual void draw_text(std::string_view text, int font_size, Vec2 position,
+                           const Transform2D& xform, Color color) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/render/SdlTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "engine/render/TextureInfo.h"
+
+namespace engine {
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) std::fprintf(stderr, "textures: %s\n", IMG_GetError());
+}
+
+SdlTextureCache::~SdlTextureCache() {
+    for (auto& [path, e] : entries_)
+        if (!e.placeholder) SDL_DestroyTexture(e.texture);
+    if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+}
+
+const SdlTextureCache::Entry& SdlTextureCache::get(std::string_view path) {
+    if (auto it = entries_.find(path); it != entries_.end()) return it->second;
+    return entries_.emplace(std::string(path), load(path)).first->second;
+}
+
+SdlTextureCache::Entry SdlTextureCache::load(std::string_view path) {
+    auto file = TextureInfo::resolve(path);
+    if (!file) return placeholder();
+    SDL_Surface* surface = IMG_Load(file->c_str());
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (!texture) {
+        std::fprintf(stderr, "texture %s: %s\n", file->c_str(), SDL_GetError());
+        return placeholder();
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return {texture, Vec2{float(w), float(h)}, false};
+}
+
+const SdlTextureCache::Entry& SdlTextureCache::placeholder() {
+    if (placeholder_.texture) return placeholder_;
+    const int n = int(TextureInfo::kPlaceholderSize);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return placeholder_;
+    const Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+    const Uint32 black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
+    for (int y = 0; y < n; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < n; ++x) row[x] = ((x / 4 + y / 4) % 2) ? black : magenta;
+    }
+    placeholder_.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    placeholder_.size = {float(n), float(n)};
+    placeholder_.placeholder = true;
+    return placeholder_;
+}
+
+}  // namespace engine

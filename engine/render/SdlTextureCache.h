@@ -1,0 +1,44 @@
+#pragma once
+// Textures of one SDL renderer, loaded from PNG by asset path on first use and
+// kept. A missing texture is a magenta checker (reported once by TextureInfo).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/math/Vec2.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlTextureCache final {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        Vec2 size;
+        bool placeholder = false;
+    };
+
+    explicit SdlTextureCache(SDL_Renderer* renderer);
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    const Entry& get(std::string_view path);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    Entry load(std::string_view path);
+    const Entry& placeholder();
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+    Entry placeholder_;
+};
+
+}  // namespace engine

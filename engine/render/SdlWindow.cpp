@@ -1,0 +1,97 @@
+#include "engine/render/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+const Vec2 kCanvas{Renderer::kCanvasWidth, Renderer::kCanvasHeight};
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    auto w = std::make_unique<SdlWindow>(Key{});
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        std::fprintf(stderr, "window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!w->renderer_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!w->renderer_) {
+        std::fprintf(stderr, "window renderer: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_);
+    w->fit_target();
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    canvas_.reset();
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::fit_target() {
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    box_ = Letterbox::fit({float(out_w), float(out_h)}, kCanvas);
+    const int w = std::max(1, int(box_.viewport.size.x)), h = std::max(1, int(box_.viewport.size.y));
+    if (target_ && w == target_w_ && h == target_h_) return;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    target_w_ = w;
+    target_h_ = h;
+    canvas_->set_scale(float(w) / kCanvas.x);
+}
+
+Renderer& SdlWindow::begin_frame(Color clear) {
+    fit_target();
+    SDL_SetRenderTarget(renderer_, target_);
+    canvas_->clear(clear);
+    return *canvas_;
+}
+
+void SdlWindow::present() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect dst{int(box_.viewport.position.x), int(box_.viewport.position.y), target_w_, target_h_};
+    SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    canvas_->end_frame();
+}
+
+void SdlWindow::set_vsync(bool on) {
+    if (on == vsync_) return;
+    vsync_ = on;
+    SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+}
+
+Letterbox SdlWindow::event_letterbox() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Letterbox::fit({float(w), float(h)}, kCanvas);
+}
+
+std::string SdlWindow::renderer_name() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    return info.name ? info.name : "";
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Node2D.h"
+#include "engine/scene/SceneLibrary.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TestTextures.h"
+
+namespace test {
+namespace {
+
+using engine::Color;
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBackdrop{0, 0, 0.5f, 1};
+
+// Draws the known scene with a 2 x 1 texture, red on the left, blue on the right.
+TEST(Screenshot, KnownSceneDrawsTheExpectedPixels) {
+    TestTextures textures;
+    textures.write("Textures/Test/Pair.png", 2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
+    GameHarness h({.boot = false});
+    h.tree().set_current_scene(engine::SceneLibrary::instantiate("Test/Render/Known"));
+    h.step();
+    testing::internal::CaptureStderr();
+    Screenshot shot = h.screenshot();
+    Screenshot again = h.screenshot();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(shot.ok());
+
+    struct Probe {
+        const char* what;
+        int x, y;
+        Color expected;
+    };
+    const Probe probes[] = {
+        {"backdrop", 5, 5, kBackdrop},
+        {"sprite left half", 85, 100, kRed},
+        {"sprite right half", 115, 100, kBlue},
+        {"mirrored left half", 85, 200, kBlue},
+        {"mirrored right half", 115, 200, kRed},
+        // Turned a quarter clockwise: the left (red) half is on top, half transparent.
+        {"turned top", 250, 135, Color(0.5f, 0, 0.25f, 1)},
+        {"turned bottom", 250, 165, Color(0, 0, 0.75f, 1)},
+        {"placeholder", 394, 94, Color(1, 0, 1, 1)},
+        {"layer corner", 615, 25, Color(0, 1, 0, 1)},
+    };
+    for (const Probe& p : probes)
+        EXPECT_TRUE(near(shot.pixel(p.x, p.y), p.expected, 0.03f))
+            << p.what << ": " << shot.pixel(p.x, p.y).r << " " << shot.pixel(p.x, p.y).g << " "
+            << shot.pixel(p.x, p.y).b;
+
+    // The caption is yellow text somewhere on its line, centred.
+    int yellow = 0, left_most = 640;
+    for (int y = 300; y < 340; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (near(shot.pixel(x, y), Color(1, 1, 0, 1), 0.1f)) {
+                ++yellow;
+                left_most = std::min(left_most, x);
+            }
+    EXPECT_GT(yellow, 100);
+    EXPECT_GT(left_most, 200);
+
+    // The missing texture is reported once, however often it is drawn.
+    const std::string line = "texture missing or unreadable: Textures/Test/Absent";
+    const size_t first = errors.find(line);
+    EXPECT_NE(first, std::string::npos) << errors;
+    EXPECT_EQ(errors.find(line, first + 1), std::string::npos) << errors;
+
+    // The camera moves the world, never the layer.
+    h.node_as<engine::Camera>("Camera")->position.x += 100;
+    Screenshot moved = h.screenshot();
+    EXPECT_TRUE(near(moved.pixel(85, 100), kBackdrop, 0.03f));
+    EXPECT_TRUE(near(moved.pixel(615, 25), Color(0, 1, 0, 1), 0.03f));
+}
+
+}  // namespace
+}  // namespace test
