@@ -34,6 +34,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         std::fprintf(stderr, "window renderer: %s\n", SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->renderer_, &info);
+    w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     w->canvas_ = std::make_unique<SdlCanvas>(w->renderer_);
     w->fit_target();
     return w;
@@ -50,7 +53,10 @@ void SdlWindow::fit_target() {
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     box_ = Letterbox::fit({float(out_w), float(out_h)}, kCanvas);
-    const int w = std::max(1, int(box_.viewport.size.x)), h = std::max(1, int(box_.viewport.size.y));
+    // Software scaling of every sprite costs about ten times one stretch of
+    // the whole canvas, so the software fallback draws at canvas size.
+    const int w = software_ ? int(kCanvas.x) : std::max(1, int(box_.viewport.size.x));
+    const int h = software_ ? int(kCanvas.y) : std::max(1, int(box_.viewport.size.y));
     if (target_ && w == target_w_ && h == target_h_) return;
     if (target_) SDL_DestroyTexture(target_);
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -70,7 +76,8 @@ void SdlWindow::present() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect dst{int(box_.viewport.position.x), int(box_.viewport.position.y), target_w_, target_h_};
+    const SDL_Rect dst{int(box_.viewport.position.x), int(box_.viewport.position.y), int(box_.viewport.size.x),
+                       int(box_.viewport.size.y)};
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
     canvas_->end_frame();

@@ -3,7 +3,8 @@
 // letterboxed area (at the window's own pixel scale, so text stays crisp),
 // then copied between black bars. Prefers SDL's accelerated renderer and
 // falls back to the software one, with SDL_FRAMEBUFFER_ACCELERATION=0 so a
-// machine with no GPU starts at once.
+// machine with no GPU starts at once; that fallback draws the canvas at
+// 640 x 360 and stretches it once, as scaling each sprite in software is slow.
 #include <memory>
 #include <string>
 
@@ -54,6 +55,7 @@ private:
     Letterbox box_;
     std::unique_ptr<SdlCanvas> canvas_;
     bool vsync_ = false;
+    bool software_ = false;
 };
 
 }  // namespace engine
