@@ -20,7 +20,7 @@ int run_window(SceneTree& tree, const AppOptions& options) {
     auto window = SdlWindow::open("Tulvar", 1280, 720);
     if (!window) return 1;
     DisplayService& display = tree.service<DisplayService>();
-    SdlEventRouter router;
+    SdlEventRouter router(tree);
     CanvasDrawer drawer;
 
     const double frequency = double(SDL_GetPerformanceFrequency());
@@ -35,7 +35,7 @@ int run_window(SceneTree& tree, const AppOptions& options) {
         SDL_GetWindowSize(window->sdl_window(), &w, &h);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (!router.route(event, tree, {float(w), float(h)})) return 0;
+            if (!router.route(event, {float(w), float(h)})) return 0;
             if (event.type == SDL_WINDOWEVENT) redraw = true;
         }
 

@@ -9,7 +9,8 @@ namespace engine {
 ENGINE_REGISTER(AnimatedSprite) {
     cls.property("animations", &AnimatedSprite::animations, &AnimatedSprite::set_animations);
     cls.property("animation", &AnimatedSprite::animation, &AnimatedSprite::set_animation);
-    cls.property("animation_frame", &AnimatedSprite::animation_frame, &AnimatedSprite::set_animation_frame);
+    cls.property("animation_frame", &AnimatedSprite::animation_frame,
+                 &AnimatedSprite::set_animation_frame);
     cls.property("speed_scale", &AnimatedSprite::speed_scale);
     cls.property("playing", &AnimatedSprite::is_playing, &AnimatedSprite::set_playing);
     cls.method("play", &AnimatedSprite::play);
@@ -76,7 +77,8 @@ void AnimatedSprite::play(std::string name) {
         set_animation(std::move(name));
     } else if (playing_) {
         return;
-    } else if (const Sequence* s = sequence(); s && !s->loop && animation_frame_ + 1 >= int(s->frames.size())) {
+    } else if (const Sequence* s = sequence();
+               s && !s->loop && animation_frame_ + 1 >= int(s->frames.size())) {
         set_animation_frame(0);  // a one-off that has ended plays again from the start
     }
     playing_ = true;

@@ -33,7 +33,9 @@ Camera::Camera() {
     tree_exiting.connect(this, [this] { service()->remove_camera(this); });
 }
 
-CanvasService* Camera::service() const { return tree() ? &tree()->service<CanvasService>() : nullptr; }
+CanvasService* Camera::service() const {
+    return tree() ? &tree()->service<CanvasService>() : nullptr;
+}
 
 void Camera::set_current(bool on) {
     CanvasService* s = service();
@@ -60,7 +62,9 @@ void Camera::advance(double delta) {
     smoothed_ += (global_position() - smoothed_) * c;
 }
 
-Vec2 Camera::view_center() const { return smoothing_enabled && !fresh_ ? smoothed_ : global_position(); }
+Vec2 Camera::view_center() const {
+    return smoothing_enabled && !fresh_ ? smoothed_ : global_position();
+}
 
 Rect2 Camera::view_rect() const {
     const Vec2 z{zoom.x > 0.0f ? zoom.x : 1.0f, zoom.y > 0.0f ? zoom.y : 1.0f};

@@ -32,7 +32,8 @@ void CanvasDrawer::draw(SceneTree& tree, Renderer& renderer) {
                      [this](size_t a, size_t b) { return layers_[a].layer < layers_[b].layer; });
     for (size_t index : order_) {
         auto& items = layers_[index].items;
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.z < b.z; });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Item& a, const Item& b) { return a.z < b.z; });
         for (const Item& it : items) it.item->draw(renderer, it.xform, it.modulate);
     }
 }
@@ -77,8 +78,10 @@ void CanvasDrawer::walk_children(const Node* node, size_t layer, const Chain& ch
         const float y = ci ? (chain.xform * ci->local_transform()).origin.y : 0.0f;
         sorted.emplace_back(y, child);
     }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < sort_scratch_[depth].size(); ++i) walk(sort_scratch_[depth][i].second, layer, chain);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < sort_scratch_[depth].size(); ++i)
+        walk(sort_scratch_[depth][i].second, layer, chain);
     --sort_depth_;
 }
 

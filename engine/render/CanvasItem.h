@@ -38,7 +38,8 @@ public:
     // Draws the item itself (not its children) through `renderer`: `xform`
     // maps the item's local space to the canvas (camera or layer included) and
     // `modulate` is the tint inherited so far times this item's own.
-    virtual void draw(Renderer& /*renderer*/, const Transform2D& /*xform*/, Color /*modulate*/) const {}
+    virtual void draw(Renderer& /*renderer*/, const Transform2D& /*xform*/,
+                      Color /*modulate*/) const {}
 
     Signal visibility_changed;
 

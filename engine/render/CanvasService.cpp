@@ -16,14 +16,18 @@ void CanvasService::erase(std::vector<T*>& list, T* item) {
     std::replace(list.begin(), list.end(), item, static_cast<T*>(nullptr));
 }
 
-void CanvasService::remove_ticking(Ticking* item) { erase(ticking_, item); }
+void CanvasService::remove_ticking(Ticking* item) {
+    erase(ticking_, item);
+}
 
 void CanvasService::remove_camera(Camera* camera) {
     erase(cameras_, camera);
     if (current_ == camera) current_ = nullptr;
 }
 
-void CanvasService::remove_notifier(VisibilityNotifier* n) { erase(notifiers_, n); }
+void CanvasService::remove_notifier(VisibilityNotifier* n) {
+    erase(notifiers_, n);
+}
 
 void CanvasService::set_current_camera(Camera* camera) {
     if (current_ == camera) return;
@@ -33,7 +37,8 @@ void CanvasService::set_current_camera(Camera* camera) {
 }
 
 Rect2 CanvasService::view_rect() const {
-    return current_ ? current_->view_rect() : Rect2(0.0f, 0.0f, Renderer::kCanvasWidth, Renderer::kCanvasHeight);
+    return current_ ? current_->view_rect()
+                    : Rect2(0.0f, 0.0f, Renderer::kCanvasWidth, Renderer::kCanvasHeight);
 }
 
 Transform2D CanvasService::view_transform() const {

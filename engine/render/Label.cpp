@@ -23,10 +23,13 @@ ENGINE_REGISTER(Label) {
 void Label::set_text(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    if (percent_visible_ < 1.0f) visible_characters_ = int(float(get_total_character_count()) * percent_visible_);
+    if (percent_visible_ < 1.0f)
+        visible_characters_ = int(float(get_total_character_count()) * percent_visible_);
 }
 
-int Label::get_total_character_count() const { return int(utf8::length(text_)); }
+int Label::get_total_character_count() const {
+    return int(utf8::length(text_));
+}
 
 void Label::set_visible_characters(int count) {
     visible_characters_ = count;

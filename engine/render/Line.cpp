@@ -14,7 +14,8 @@ ENGINE_REGISTER(Line) {
 
 void Line::draw(Renderer& renderer, const Transform2D& xform, Color modulate) const {
     const Color color = default_color * modulate;
-    for (size_t i = 1; i < points.size(); ++i) renderer.draw_line(points[i - 1], points[i], width, xform, color);
+    for (size_t i = 1; i < points.size(); ++i)
+        renderer.draw_line(points[i - 1], points[i], width, xform, color);
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ void NullRenderer::draw_rect(const Rect2& rect, const Transform2D& xform, Color 
     calls_.push_back({Call::Kind::Rect, {}, {}, rect, xform, color});
 }
 
-void NullRenderer::draw_line(Vec2 from, Vec2 to, float width, const Transform2D& xform, Color color) {
+void NullRenderer::draw_line(Vec2 from, Vec2 to, float width, const Transform2D& xform,
+                             Color color) {
     Call c{Call::Kind::Line, {}, {}, Rect2(from, to - from), xform, color};
     c.width = width;
     calls_.push_back(c);

@@ -15,7 +15,7 @@ public:
         Kind kind = Kind::Rect;
         std::string path;  // Texture: the asset path; Text: the text
         Rect2 src;
-        Rect2 dst;         // Rect: the rectangle; Line: from = position, to = position + size
+        Rect2 dst;  // Rect: the rectangle; Line: from = position, to = position + size
         Transform2D xform;
         Color color;
         float width = 0.0f;  // Line

@@ -18,7 +18,8 @@ namespace engine {
 
 class OffscreenCanvas final {
 public:
-    explicit OffscreenCanvas(int width = int(Renderer::kCanvasWidth), int height = int(Renderer::kCanvasHeight));
+    explicit OffscreenCanvas(int width = int(Renderer::kCanvasWidth),
+                             int height = int(Renderer::kCanvasHeight));
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

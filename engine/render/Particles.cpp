@@ -65,8 +65,10 @@ double Particles::spawn_time(int index) const {
 
 void Particles::spawn() {
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-    const float angle = direction.angle() + unit(random_) * spread * std::numbers::pi_v<float> / 180.0f;
-    const float speed = initial_velocity * (1.0f - initial_velocity_random * (unit(random_) * 0.5f + 0.5f));
+    const float angle =
+        direction.angle() + unit(random_) * spread * std::numbers::pi_v<float> / 180.0f;
+    const float speed =
+        initial_velocity * (1.0f - initial_velocity_random * (unit(random_) * 0.5f + 0.5f));
     particles_.push_back({Vec2{}, Vec2{std::cos(angle), std::sin(angle)} * speed, 0.0});
 }
 
@@ -107,7 +109,8 @@ void Particles::advance(double delta) {
 
 void Particles::draw(Renderer& renderer, const Transform2D& xform, Color modulate) const {
     const Color tint = color * modulate;
-    const Vec2 size = (texture.empty() ? Vec2{2.0f, 2.0f} : TextureInfo::size(texture)) * scale_amount;
+    const Vec2 size =
+        (texture.empty() ? Vec2{2.0f, 2.0f} : TextureInfo::size(texture)) * scale_amount;
     const Rect2 src({}, texture.empty() ? Vec2{} : TextureInfo::size(texture));
     for (const Particle& p : particles_) {
         const Rect2 dst(p.position - size * 0.5f, size);

@@ -33,7 +33,8 @@ public:
     virtual void draw_texture(std::string_view path, const Rect2& src, const Rect2& dst,
                               const Transform2D& xform, Color modulate) = 0;
     virtual void draw_rect(const Rect2& rect, const Transform2D& xform, Color color) = 0;
-    virtual void draw_line(Vec2 from, Vec2 to, float width, const Transform2D& xform, Color color) = 0;
+    virtual void draw_line(Vec2 from, Vec2 to, float width, const Transform2D& xform,
+                           Color color) = 0;
     // One line of UTF-8 text whose top-left corner is at `position`, in the
     // default font at `font_size` canvas pixels (see FontLibrary for metrics).
     virtual void draw_text(std::string_view text, int font_size, Vec2 position,

@@ -9,9 +9,13 @@
 namespace engine {
 
 namespace {
-Uint8 channel(float f) { return Uint8(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); }
+Uint8 channel(float f) {
+    return Uint8(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color to_sdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_Color to_sdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 // An upright, unmirrored rectangle: SDL draws those by plain blits, which the
 // software renderer does far faster than triangles.
@@ -22,14 +26,16 @@ bool upright(const Vec2 (&p)[4]) {
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 SDL_Rect whole_pixels(const Rect2& r) {
-    return {int(std::lround(r.position.x)), int(std::lround(r.position.y)), int(std::lround(r.size.x)),
-            int(std::lround(r.size.y))};
+    return {int(std::lround(r.position.x)), int(std::lround(r.position.y)),
+            int(std::lround(r.size.x)), int(std::lround(r.size.y))};
 }
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), texts_(renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlCanvas::clear(Color color) {
@@ -59,7 +65,8 @@ void SdlCanvas::fill_quad(const Quad& q, Color color) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
 }
 
-void SdlCanvas::texture_quad(SDL_Texture* texture, const Rect2& src, Vec2 size, const Quad& q, Color color) {
+void SdlCanvas::texture_quad(SDL_Texture* texture, const Rect2& src, Vec2 size, const Quad& q,
+                             Color color) {
     SDL_Color c = to_sdl(color);
     if (!texture || c.a == 0 || size.x <= 0.0f || size.y <= 0.0f) return;
     if (upright(q.p) || software_) {
@@ -79,7 +86,8 @@ void SdlCanvas::texture_quad(SDL_Texture* texture, const Rect2& src, Vec2 size, 
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     const float u0 = src.position.x / size.x, v0 = src.position.y / size.y;
-    const float u1 = (src.position.x + src.size.x) / size.x, v1 = (src.position.y + src.size.y) / size.y;
+    const float u1 = (src.position.x + src.size.x) / size.x,
+                v1 = (src.position.y + src.size.y) / size.y;
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{q.p[i].x, q.p[i].y}, c, uv[i]};
@@ -97,12 +105,13 @@ bool SdlCanvas::copy_turned(SDL_Texture* texture, const Rect2& src, const Quad& 
     const Vec2 centre = (q.p[0] + q.p[2]) * 0.5f;
     const SDL_FRect d{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     const SDL_Rect s = whole_pixels(src);
-    SDL_RenderCopyExF(renderer_, texture, &s, &d, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &s, &d, degrees, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return true;
 }
 
-void SdlCanvas::draw_texture(std::string_view path, const Rect2& src, const Rect2& dst, const Transform2D& xform,
-                             Color modulate) {
+void SdlCanvas::draw_texture(std::string_view path, const Rect2& src, const Rect2& dst,
+                             const Transform2D& xform, Color modulate) {
     const SdlTextureCache::Entry& e = textures_.get(path);
     // A placeholder shows whole, whatever part of the real image was asked for.
     const Rect2 part = e.placeholder ? Rect2({}, e.size) : src;
@@ -123,8 +132,8 @@ void SdlCanvas::draw_line(Vec2 from, Vec2 to, float width, const Transform2D& xf
     fill_quad(quad(Rect2(0.0f, -width * 0.5f, length, width), xform * frame), color);
 }
 
-void SdlCanvas::draw_text(std::string_view text, int font_size, Vec2 position, const Transform2D& xform,
-                          Color color) {
+void SdlCanvas::draw_text(std::string_view text, int font_size, Vec2 position,
+                          const Transform2D& xform, Color color) {
     if (font_size <= 0) return;
     // Rasterise at the size the text covers on the target.
     const float seen = float(font_size) * scale_ * xform.y.length();
@@ -132,7 +141,8 @@ void SdlCanvas::draw_text(std::string_view text, int font_size, Vec2 position, c
     const SdlTextCache::Entry* e = texts_.get(text, pixels);
     if (!e) return;
     const float local_per_pixel = float(font_size) / float(pixels);
-    Quad q = quad(Rect2(position, Vec2{float(e->width), float(e->height)} * local_per_pixel), xform);
+    Quad q =
+        quad(Rect2(position, Vec2{float(e->width), float(e->height)} * local_per_pixel), xform);
     if (upright(q.p)) {
         // Snap to whole target pixels so glyphs are copied one to one.
         const Vec2 origin{std::round(q.p[0].x), std::round(q.p[0].y)};

@@ -39,7 +39,8 @@ private:
     };
     Quad quad(const Rect2& local, const Transform2D& xform) const;
     void fill_quad(const Quad& q, Color color);
-    void texture_quad(SDL_Texture* texture, const Rect2& src, Vec2 texture_size, const Quad& q, Color color);
+    void texture_quad(SDL_Texture* texture, const Rect2& src, Vec2 texture_size, const Quad& q,
+                      Color color);
     // A turned or mirrored, unsheared quad as one rotated copy; false for a sheared one.
     bool copy_turned(SDL_Texture* texture, const Rect2& src, const Quad& q);
 

@@ -18,7 +18,8 @@ const SdlTextCache::Entry* SdlTextCache::get(std::string_view text, int pixel_si
     if (it == entries_.end()) {
         TTF_Font* font = FontLibrary::font(pixel_size);
         if (!font) return nullptr;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.second.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended(font, key.second.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) return nullptr;
         Entry e;
         e.texture = SDL_CreateTextureFromSurface(renderer_, s);

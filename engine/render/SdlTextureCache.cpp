@@ -10,7 +10,8 @@
 namespace engine {
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) std::fprintf(stderr, "textures: %s\n", IMG_GetError());
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        std::fprintf(stderr, "textures: %s\n", IMG_GetError());
 }
 
 SdlTextureCache::~SdlTextureCache() {

@@ -19,16 +19,18 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     auto w = std::make_unique<SdlWindow>(Key{});
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    w->renderer_ =
+        SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!w->renderer_) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        w->renderer_ =
+            SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!w->renderer_) {
         std::fprintf(stderr, "window renderer: %s\n", SDL_GetError());
@@ -59,7 +61,8 @@ void SdlWindow::fit_target() {
     const int h = software_ ? int(kCanvas.y) : std::max(1, int(box_.viewport.size.y));
     if (target_ && w == target_w_ && h == target_h_) return;
     if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    target_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     target_w_ = w;
     target_h_ = h;
     canvas_->set_scale(float(w) / kCanvas.x);
@@ -76,8 +79,8 @@ void SdlWindow::present() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect dst{int(box_.viewport.position.x), int(box_.viewport.position.y), int(box_.viewport.size.x),
-                       int(box_.viewport.size.y)};
+    const SDL_Rect dst{int(box_.viewport.position.x), int(box_.viewport.position.y),
+                       int(box_.viewport.size.x), int(box_.viewport.size.y)};
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
     canvas_->end_frame();

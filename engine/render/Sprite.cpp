@@ -22,7 +22,9 @@ ENGINE_REGISTER(Sprite) {
 }
 
 Rect2 Sprite::frame_source() const {
-    const Rect2 area = region_enabled ? region_rect : Rect2({}, texture.empty() ? Vec2{} : TextureInfo::size(texture));
+    const Rect2 area = region_enabled
+                           ? region_rect
+                           : Rect2({}, texture.empty() ? Vec2{} : TextureInfo::size(texture));
     const int h = std::max(1, hframes), v = std::max(1, vframes);
     const int cell = std::clamp(frame, 0, h * v - 1);
     const Vec2 size{area.size.x / float(h), area.size.y / float(v)};
@@ -36,7 +38,8 @@ Rect2 Sprite::get_rect() const {
 
 void Sprite::draw(Renderer& renderer, const Transform2D& xform, Color modulate) const {
     if (texture.empty()) return;
-    renderer.draw_texture(texture, frame_source(), Renderer::mirrored(get_rect(), flip_h, flip_v), xform, modulate);
+    renderer.draw_texture(texture, frame_source(), Renderer::mirrored(get_rect(), flip_h, flip_v),
+                          xform, modulate);
 }
 
 }  // namespace engine

@@ -16,14 +16,17 @@ struct Piece {
 
 // Greedy wrapping of one paragraph at its spaces; a word wider than the box
 // stands on a line of its own.
-void wrap(std::string_view text, size_t begin, size_t end, int font_size, float width, std::vector<Piece>& out) {
+void wrap(std::string_view text, size_t begin, size_t end, int font_size, float width,
+          std::vector<Piece>& out) {
     size_t line_start = begin;
     size_t last_fit = begin;  // end of the longest run of whole words that fits
     size_t pos = begin;
     while (true) {
         size_t space = text.find(' ', pos);
         size_t candidate = (space == std::string_view::npos || space >= end) ? end : space;
-        bool fits = FontLibrary::measure(text.substr(line_start, candidate - line_start), font_size).x <= width;
+        bool fits =
+            FontLibrary::measure(text.substr(line_start, candidate - line_start), font_size).x <=
+            width;
         if (fits || last_fit == line_start) {
             last_fit = candidate;
             if (candidate == end) break;
@@ -42,8 +45,8 @@ void wrap(std::string_view text, size_t begin, size_t end, int font_size, float 
 }
 }  // namespace
 
-TextLayout TextLayout::build(std::string_view text, int font_size, Vec2 box, bool autowrap, HAlign align,
-                             VAlign valign) {
+TextLayout TextLayout::build(std::string_view text, int font_size, Vec2 box, bool autowrap,
+                             HAlign align, VAlign valign) {
     std::vector<Piece> pieces;
     for (size_t start = 0;;) {
         size_t nl = text.find('\n', start);
@@ -74,11 +77,15 @@ TextLayout TextLayout::build(std::string_view text, int font_size, Vec2 box, boo
     const float box_w = box.x > 0.0f ? box.x : out.size.x;
     const float box_h = box.y > 0.0f ? box.y : out.size.y;
     const float spare_h = box_h - out.size.y;
-    const float top = valign == VAlign::Center ? spare_h * 0.5f : valign == VAlign::Bottom ? spare_h : 0.0f;
+    const float top = valign == VAlign::Center   ? spare_h * 0.5f
+                      : valign == VAlign::Bottom ? spare_h
+                                                 : 0.0f;
     for (size_t i = 0; i < out.lines.size(); ++i) {
         Line& line = out.lines[i];
         const float spare_w = box_w - line.width;
-        const float left = align == HAlign::Center ? spare_w * 0.5f : align == HAlign::Right ? spare_w : 0.0f;
+        const float left = align == HAlign::Center  ? spare_w * 0.5f
+                           : align == HAlign::Right ? spare_w
+                                                    : 0.0f;
         // Whole pixels keep glyphs crisp.
         line.position = {std::floor(left), std::floor(top + line_h * float(i))};
     }

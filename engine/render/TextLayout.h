@@ -25,8 +25,8 @@ struct TextLayout {
     Vec2 size;  // of the text itself
 
     // A box side of 0 means "as large as the text" (no wrapping, no alignment on it).
-    static TextLayout build(std::string_view text, int font_size, Vec2 box, bool autowrap, HAlign align,
-                            VAlign valign);
+    static TextLayout build(std::string_view text, int font_size, Vec2 box, bool autowrap,
+                            HAlign align, VAlign valign);
 };
 
 }  // namespace engine

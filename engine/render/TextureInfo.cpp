@@ -45,7 +45,8 @@ const Entry& lookup(std::string_view path) {
     e.file = AssetPaths::resolve(name);
     std::optional<Vec2> size = e.file ? png_size(*e.file) : std::nullopt;
     if (!size) {
-        std::fprintf(stderr, "texture missing or unreadable: %.*s\n", int(path.size()), path.data());
+        std::fprintf(stderr, "texture missing or unreadable: %.*s\n", int(path.size()),
+                     path.data());
         e.file.reset();
         size = Vec2{TextureInfo::kPlaceholderSize, TextureInfo::kPlaceholderSize};
     }
@@ -54,10 +55,16 @@ const Entry& lookup(std::string_view path) {
 }
 }  // namespace
 
-std::optional<std::filesystem::path> TextureInfo::resolve(std::string_view path) { return lookup(path).file; }
+std::optional<std::filesystem::path> TextureInfo::resolve(std::string_view path) {
+    return lookup(path).file;
+}
 
-Vec2 TextureInfo::size(std::string_view path) { return lookup(path).size; }
+Vec2 TextureInfo::size(std::string_view path) {
+    return lookup(path).size;
+}
 
-void TextureInfo::clear_cache() { cache().clear(); }
+void TextureInfo::clear_cache() {
+    cache().clear();
+}
 
 }  // namespace engine

@@ -16,7 +16,8 @@ void TextureRect::draw(Renderer& renderer, const Transform2D& xform, Color modul
     if (texture.empty()) return;
     const Vec2 tex = TextureInfo::size(texture);
     const Rect2 dst({}, expand ? size : tex);
-    renderer.draw_texture(texture, Rect2({}, tex), Renderer::mirrored(dst, flip_h, flip_v), xform, modulate);
+    renderer.draw_texture(texture, Rect2({}, tex), Renderer::mirrored(dst, flip_h, flip_v), xform,
+                          modulate);
 }
 
 }  // namespace engine

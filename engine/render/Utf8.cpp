@@ -4,7 +4,9 @@ namespace engine::utf8 {
 
 namespace {
 // Continuation bytes are 10xxxxxx; everything else starts a code point.
-bool starts_code_point(char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }
+bool starts_code_point(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+}
 }  // namespace
 
 size_t length(std::string_view text) {

@@ -33,7 +33,8 @@ void VisibilityNotifier::update(const Rect2& world_view) {
     }
     // The bounding box of the transformed rectangle.
     const Vec2 a = rect.position, b = rect.position + rect.size;
-    const Vec2 corners[4] = {xform.xform(a), xform.xform({b.x, a.y}), xform.xform(b), xform.xform({a.x, b.y})};
+    const Vec2 corners[4] = {xform.xform(a), xform.xform({b.x, a.y}), xform.xform(b),
+                             xform.xform({a.x, b.y})};
     Vec2 lo = corners[0], hi = corners[0];
     for (const Vec2& c : corners) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};

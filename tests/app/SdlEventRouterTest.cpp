@@ -72,19 +72,16 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
 TEST(SdlEventRouter, MouseIsFingerZeroAndTouchesTakeTheNextFreeFingers) {
     engine::SceneTree tree;
     auto* log = static_cast<InputLog*>(tree.set_current_scene(std::make_unique<InputLog>()));
-    engine::SdlEventRouter router;
+    engine::SdlEventRouter router(tree);
     const Vec2 window{1280, 1000};  // canvas at 2x, 140 px bars above and below
     const SDL_Event events[] = {
         mouse(SDL_MOUSEMOTION, 10, 10),  // no button held: nothing
-        mouse(SDL_MOUSEBUTTONDOWN, 640, 500),
-        finger(SDL_FINGERDOWN, 77, 0.25f, 0.5f),
-        mouse(SDL_MOUSEMOTION, 660, 520),
-        finger(SDL_FINGERDOWN, 78, 0.0f, 0.14f),
-        finger(SDL_FINGERUP, 77, 0.25f, 0.5f),
-        mouse(SDL_MOUSEBUTTONUP, 660, 520),
+        mouse(SDL_MOUSEBUTTONDOWN, 640, 500),    finger(SDL_FINGERDOWN, 77, 0.25f, 0.5f),
+        mouse(SDL_MOUSEMOTION, 660, 520),        finger(SDL_FINGERDOWN, 78, 0.0f, 0.14f),
+        finger(SDL_FINGERUP, 77, 0.25f, 0.5f),   mouse(SDL_MOUSEBUTTONUP, 660, 520),
         finger(SDL_FINGERDOWN, 79, 1.0f, 0.86f),
     };
-    for (const SDL_Event& e : events) EXPECT_TRUE(router.route(e, tree, window));
+    for (const SDL_Event& e : events) EXPECT_TRUE(router.route(e, window));
     tree.step();
 
     struct Want {
@@ -109,7 +106,7 @@ TEST(SdlEventRouter, MouseIsFingerZeroAndTouchesTakeTheNextFreeFingers) {
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    EXPECT_FALSE(router.route(quit, tree, window));
+    EXPECT_FALSE(router.route(quit, window));
 }
 
 }  // namespace

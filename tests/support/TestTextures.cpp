@@ -13,7 +13,9 @@
 namespace test {
 
 namespace {
-Uint8 byte(float f) { return Uint8(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); }
+Uint8 byte(float f) {
+    return Uint8(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 TestTextures::TestTextures() {

@@ -15,7 +15,8 @@ public:
     ~TestTextures();
 
     // Writes `name` (an asset path ending in .png) of w x h pixels coloured by `paint`.
-    void write(const std::string& name, int w, int h, const std::function<engine::Color(int x, int y)>& paint);
+    void write(const std::string& name, int w, int h,
+               const std::function<engine::Color(int x, int y)>& paint);
     // Every pixel one colour.
     void write_solid(const std::string& name, int w, int h, engine::Color color);
 

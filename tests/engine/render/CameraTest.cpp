@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneTree.h"
-#include "tests/support/Named.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasService.h"
 #include "engine/render/VisibilityNotifier.h"
+#include "tests/support/Named.h"
 
 namespace test {
 namespace {
@@ -86,8 +86,10 @@ TEST(CameraView, NotifierTellsWhenItsRectLeavesAndEntersTheCurrentView) {
     auto* notifier = named<engine::VisibilityNotifier>(w.scene, "Notifier");
     notifier->position = {600, 100};
     std::vector<std::string> log;
-    notifier->screen_entered.connect(notifier, [&] { log.push_back("entered " + std::to_string(w.tree.ticks())); });
-    notifier->screen_exited.connect(notifier, [&] { log.push_back("exited " + std::to_string(w.tree.ticks())); });
+    notifier->screen_entered.connect(
+        notifier, [&] { log.push_back("entered " + std::to_string(w.tree.ticks())); });
+    notifier->screen_exited.connect(
+        notifier, [&] { log.push_back("exited " + std::to_string(w.tree.ticks())); });
     w.tree.step();
     // Its rect spans x +-10: fully out once x > 650.
     for (int i = 0; i < 6; ++i) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneTree.h"
-#include "tests/support/Named.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/ColorRect.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Sprite.h"
+#include "tests/support/Named.h"
 
 namespace test {
 namespace {
@@ -32,7 +32,8 @@ struct Canvas {
     }
     std::vector<std::string> order() {
         std::vector<std::string> names;
-        for (const auto& c : draw()) names.push_back(c.kind == NullRenderer::Call::Kind::Rect ? "rect" : c.path);
+        for (const auto& c : draw())
+            names.push_back(c.kind == NullRenderer::Call::Kind::Rect ? "rect" : c.path);
         return names;
     }
 };
@@ -81,8 +82,10 @@ TEST(CanvasDraw, MirroredAndRotatedTransformsPlaceTheImage) {
         ASSERT_EQ(calls.size(), 1u) << c.name;
         // The source's top-left pixel is drawn at the destination's first corner.
         const auto& call = calls[0];
-        expect_near(call.canvas(call.dst.position), c.image_top_left, std::string(c.name) + " top-left");
-        expect_near(call.canvas(call.dst.end()), c.image_bottom_right, std::string(c.name) + " bottom-right");
+        expect_near(call.canvas(call.dst.position), c.image_top_left,
+                    std::string(c.name) + " top-left");
+        expect_near(call.canvas(call.dst.end()), c.image_bottom_right,
+                    std::string(c.name) + " bottom-right");
     }
 }
 
@@ -122,12 +125,14 @@ TEST(CanvasDraw, YSortDrawsChildrenByGlobalYAndKeepsTiesInTreeOrder) {
     sprite(mid, "on mid", {0, -50});  // children follow their parent, whatever their own y
     sprite(sorting, "high too", {0, 10});
     auto* mover = sprite(sorting, "mover", {0, 40});
-    EXPECT_EQ(canvas.order(), (std::vector<std::string>{"high", "high too", "mid", "on mid", "low", "mover"}));
+    EXPECT_EQ(canvas.order(),
+              (std::vector<std::string>{"high", "high too", "mid", "on mid", "low", "mover"}));
     // Order follows the y of the moment.
     mover->position = {0, 0};
     EXPECT_EQ(canvas.order().front(), "mover");
     sorting->y_sort_enabled = false;
-    EXPECT_EQ(canvas.order(), (std::vector<std::string>{"low", "high", "mid", "on mid", "high too", "mover"}));
+    EXPECT_EQ(canvas.order(),
+              (std::vector<std::string>{"low", "high", "mid", "on mid", "high too", "mover"}));
 }
 
 TEST(CanvasDraw, ZIndexOrdersTheWholeCanvasStably) {

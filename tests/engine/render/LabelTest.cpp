@@ -37,10 +37,14 @@ TEST(LabelText, VisibleCharactersCountCodePointsOfCyrillic) {
         const char* shown;
         float percent;
     };
-    const Case cases[] = {{-1, "Привет, мир", 1.0f}, {0, "", 0.0f}, {6, "Привет", 6.0f / 11.0f}, {11, "Привет, мир", 1.0f}};
+    const Case cases[] = {{-1, "Привет, мир", 1.0f},
+                          {0, "", 0.0f},
+                          {6, "Привет", 6.0f / 11.0f},
+                          {11, "Привет, мир", 1.0f}};
     for (const Case& c : cases) {
         s.label->set_visible_characters(c.visible);
-        EXPECT_EQ(s.lines(), c.visible == 0 ? std::vector<std::string>{} : std::vector<std::string>{c.shown})
+        EXPECT_EQ(s.lines(),
+                  c.visible == 0 ? std::vector<std::string>{} : std::vector<std::string>{c.shown})
             << c.visible;
         EXPECT_FLOAT_EQ(s.label->percent_visible(), c.percent) << c.visible;
     }
@@ -81,7 +85,8 @@ TEST(LabelText, WrapsAtSpacesAlignsAndCutsAcrossLines) {
     const float spare_y = 100.0f - layout.size.y;
     const Case cases[] = {
         {engine::HAlign::Left, engine::VAlign::Top, 0.0f, 0.0f},
-        {engine::HAlign::Center, engine::VAlign::Center, std::floor(spare_x / 2), std::floor(spare_y / 2)},
+        {engine::HAlign::Center, engine::VAlign::Center, std::floor(spare_x / 2),
+         std::floor(spare_y / 2)},
         {engine::HAlign::Right, engine::VAlign::Bottom, std::floor(spare_x), std::floor(spare_y)},
     };
     for (const Case& c : cases) {

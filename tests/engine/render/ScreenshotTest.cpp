@@ -19,7 +19,8 @@ const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBackdrop{0, 0, 0.5f, 1};
 // Draws the known scene with a 2 x 1 texture, red on the left, blue on the right.
 TEST(Screenshot, KnownSceneDrawsTheExpectedPixels) {
     TestTextures textures;
-    textures.write("Textures/Test/Pair.png", 2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
+    textures.write("Textures/Test/Pair.png", 2, 1,
+                   [](int x, int) { return x == 0 ? kRed : kBlue; });
     GameHarness h({.boot = false});
     h.tree().set_current_scene(engine::SceneLibrary::instantiate("Test/Render/Known"));
     h.step();

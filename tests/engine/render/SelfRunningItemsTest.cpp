@@ -30,7 +30,8 @@ Reel run(bool loop, int ticks) {
     auto* sprite = s.scene->make_child<engine::AnimatedSprite>();
     sprite->hframes = 4;
     sprite->vframes = 2;
-    sprite->set_animations(Dict{{"Wave", Dict{{"frames", VariantList{3, 4, 5}}, {"fps", 12}, {"loop", loop}}}});
+    sprite->set_animations(
+        Dict{{"Wave", Dict{{"frames", VariantList{3, 4, 5}}, {"fps", 12}, {"loop", loop}}}});
     Reel reel;
     sprite->animation_finished.connect(sprite, [&] { reel.finished.push_back(s.tree.ticks()); });
     sprite->play("Wave");
@@ -44,7 +45,8 @@ Reel run(bool loop, int ticks) {
 TEST(AnimatedSprite, EachFrameShowsForItsTimeAndTheEndIsReported) {
     // 12 fps at 60 ticks: five ticks a frame.
     const Reel once = run(false, 20);
-    const std::vector<int> expected_once = {3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+    const std::vector<int> expected_once = {3, 3, 3, 3, 4, 4, 4, 4, 4, 5,
+                                            5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
     EXPECT_EQ(once.frames, expected_once);
     EXPECT_EQ(once.finished, std::vector<uint64_t>{15});
 
