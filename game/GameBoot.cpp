@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 // The order matters: later singletons read the state of earlier ones as they enter.
-constexpr std::array<const char*, 0> kSingletons{};
+constexpr std::array kSingletons{"General"};
 }  // namespace
 
 bool boot(engine::SceneTree& tree) {

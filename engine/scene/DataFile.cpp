@@ -1,0 +1,30 @@
+#include "engine/scene/DataFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/AssetPaths.h"
+#include "engine/scene/JsonVariant.h"
+
+namespace engine {
+
+const Variant& DataFile::load(std::string_view relative) {
+    static std::map<std::string, Variant, std::less<>> cache;
+    if (auto it = cache.find(relative); it != cache.end()) return it->second;
+    Variant value;
+    if (auto file = AssetPaths::resolve(relative)) {
+        std::ifstream in(*file);
+        auto json = nlohmann::ordered_json::parse(in, nullptr, false);
+        if (!json.is_discarded()) value = variant_from_json(json);
+    }
+    if (value.is_nil())
+        std::fprintf(stderr, "data file missing or broken: %.*s\n", int(relative.size()),
+                     relative.data());
+    return cache.emplace(std::string(relative), std::move(value)).first->second;
+}
+
+}  // namespace engine
