@@ -9,10 +9,6 @@ namespace engine {
 
 namespace vf = value_format;
 
-void ValueWriter::write(const Variant& value) {
-    put(value, 0);
-}
-
 void ValueWriter::put_u32(uint32_t v) {
     for (int i = 0; i < 4; ++i) out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
@@ -21,81 +17,95 @@ void ValueWriter::put_u64(uint64_t v) {
     for (int i = 0; i < 8; ++i) out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
-void ValueWriter::put_f32(float v) {
-    put_u32(std::bit_cast<uint32_t>(v));
-}
+void ValueWriter::put_f32(float v) { put_u32(std::bit_cast<uint32_t>(v)); }
 
-void ValueWriter::put_text(const std::string& text) {
+void ValueWriter::put_text(std::string_view text) {
     put_u32(static_cast<uint32_t>(text.size()));
     out_ += text;
 }
 
-void ValueWriter::put(const Variant& value, int depth) {
-    constexpr size_t kMaxLength = std::numeric_limits<uint32_t>::max();
-    using T = Variant::Type;
-    const bool container = value.is_list() || value.is_dict();
-    // Too deep or too large to read back: store nil rather than a file the
-    // reader would call damaged from here on.
-    if ((container && depth >= vf::kMaxDepth) ||
-        (value.is_string() && value.as_string().size() > kMaxLength) ||
-        (value.is_list() && value.as_list().size() > kMaxLength) ||
-        (value.is_dict() && value.as_dict().size() > vf::kMaxDictEntries)) {
-        out_.push_back(static_cast<char>(vf::kNil));
-        return;
+void ValueWriter::write_nil() { put_tag(vf::kNil); }
+
+void ValueWriter::write_bool(bool v) {
+    put_tag(vf::kBool);
+    out_.push_back(v ? 1 : 0);
+}
+
+void ValueWriter::write_int(int64_t v) {
+    put_tag(vf::kInt);
+    put_u64(static_cast<uint64_t>(v));
+}
+
+void ValueWriter::write_real(double v) {
+    put_tag(vf::kReal);
+    put_u64(std::bit_cast<uint64_t>(v));
+}
+
+void ValueWriter::write_text(std::string_view v) {
+    if (v.size() > std::numeric_limits<uint32_t>::max()) return write_nil();
+    put_tag(vf::kText);
+    put_text(v);
+}
+
+void ValueWriter::write_vec2(Vec2 v) {
+    put_tag(vf::kVec2);
+    put_f32(v.x);
+    put_f32(v.y);
+}
+
+void ValueWriter::begin_list(uint32_t count) {
+    put_tag(vf::kList);
+    put_u32(count);
+}
+
+void ValueWriter::begin_dict(uint32_t count) {
+    put_tag(vf::kDict);
+    put_u32(count);
+}
+
+// Too deep or too large to read back: nil, rather than a file that the
+// reader would call damaged from here on.
+void ValueWriter::put_dict(const Dict& dict, int depth) {
+    if (depth >= vf::kMaxDepth || dict.size() > vf::kMaxDictEntries) return write_nil();
+    begin_dict(static_cast<uint32_t>(dict.size()));
+    for (const auto& [key, e] : dict) {
+        put_text(key);
+        put(e, depth + 1);
     }
+}
+
+void ValueWriter::put(const Variant& value, int depth) {
+    using T = Variant::Type;
     switch (value.type()) {
-        case T::Nil:
-            out_.push_back(static_cast<char>(vf::kNil));
-            break;
-        case T::Bool:
-            out_.push_back(static_cast<char>(vf::kBool));
-            out_.push_back(value.as_bool() ? 1 : 0);
-            break;
-        case T::Int:
-            out_.push_back(static_cast<char>(vf::kInt));
-            put_u64(static_cast<uint64_t>(value.as_int()));
-            break;
-        case T::Real:
-            out_.push_back(static_cast<char>(vf::kReal));
-            put_u64(std::bit_cast<uint64_t>(value.as_real()));
-            break;
-        case T::String:
-            out_.push_back(static_cast<char>(vf::kText));
-            put_text(value.as_string());
-            break;
-        case T::Vec2:
-            out_.push_back(static_cast<char>(vf::kVec2));
-            put_f32(value.as_vec2().x);
-            put_f32(value.as_vec2().y);
-            break;
+        case T::Nil: return write_nil();
+        case T::Bool: return write_bool(value.as_bool());
+        case T::Int: return write_int(value.as_int());
+        case T::Real: return write_real(value.as_real());
+        case T::String: return write_text(value.as_string());
+        case T::Vec2: return write_vec2(value.as_vec2());
         case T::Vec3:
-            out_.push_back(static_cast<char>(vf::kVec3));
+            put_tag(vf::kVec3);
             put_f32(value.as_vec3().x);
             put_f32(value.as_vec3().y);
             put_f32(value.as_vec3().z);
-            break;
+            return;
         case T::Color: {
             Color c = value.as_color();
-            out_.push_back(static_cast<char>(vf::kColor));
+            put_tag(vf::kColor);
             put_f32(c.r);
             put_f32(c.g);
             put_f32(c.b);
             put_f32(c.a);
-            break;
+            return;
         }
-        case T::List:
-            out_.push_back(static_cast<char>(vf::kList));
-            put_u32(static_cast<uint32_t>(value.as_list().size()));
-            for (const Variant& e : value.as_list()) put(e, depth + 1);
-            break;
-        case T::Dict:
-            out_.push_back(static_cast<char>(vf::kDict));
-            put_u32(static_cast<uint32_t>(value.as_dict().size()));
-            for (const auto& [key, e] : value.as_dict()) {
-                put_text(key);
-                put(e, depth + 1);
-            }
-            break;
+        case T::List: {
+            const VariantList& list = value.as_list();
+            if (depth >= vf::kMaxDepth || list.size() > std::numeric_limits<uint32_t>::max()) return write_nil();
+            begin_list(static_cast<uint32_t>(list.size()));
+            for (const Variant& e : list) put(e, depth + 1);
+            return;
+        }
+        case T::Dict: return put_dict(value.as_dict(), depth);
     }
 }
 

@@ -95,8 +95,23 @@ std::optional<std::vector<engine::Dict>> quest_list(const Variant& v) {
     return out;
 }
 
+// Writing straight from the typed members, without building a Variant of
+// each: a save runs after nearly every change.
+void put(engine::ValueWriter& w, bool v) { w.write_bool(v); }
+void put(engine::ValueWriter& w, int64_t v) { w.write_int(v); }
+void put(engine::ValueWriter& w, double v) { w.write_real(v); }
+void put(engine::ValueWriter& w, const std::string& v) { w.write_text(v); }
+void put(engine::ValueWriter& w, Vec2 v) { w.write_vec2(v); }
+void put(engine::ValueWriter& w, const Variant& v) { w.write(v); }
+void put(engine::ValueWriter& w, const engine::Dict& v) { w.write(v); }
+template <class T>
+void put(engine::ValueWriter& w, const std::vector<T>& list) {
+    w.begin_list(static_cast<uint32_t>(list.size()));
+    for (const auto& e : list) put(w, static_cast<const T&>(e));
+}
+
 struct SavedValue {
-    std::function<Variant(const General&)> save;
+    std::function<void(const General&, engine::ValueWriter&)> save;
     // Takes the value in; false when it counts as missing.
     std::function<bool(General&, const Variant&)> load;
     // What a missing value becomes.
@@ -107,7 +122,7 @@ struct SavedValue {
 
 template <class T, class Decode>
 SavedValue member(T General::*m, Decode decode, T missing) {
-    return {[m](const General& g) { return engine::to_variant(g.*m); },
+    return {[m](const General& g, engine::ValueWriter& w) { put(w, g.*m); },
             [m, decode](General& g, const Variant& v) {
                 auto value = decode(v);
                 if (value) g.*m = std::move(*value);
@@ -130,9 +145,7 @@ SavedValue on_loaded(SavedValue value, std::function<void(General&)> loaded) {
 const std::vector<SavedValue>& saved_values() {
     using G = General;
     static const std::vector<SavedValue> values{
-        member(&G::items_inventory,
-               padded(list_of<Vec2>(inventory_slot, Vec2{}), kInventorySlots, Vec2{}),
-               std::vector<Vec2>(71)),
+        member(&G::items_inventory, list_of<Vec2>(inventory_slot, Vec2{}), std::vector<Vec2>(71)),
         // A missing Zezid number also resets the names derived from it.
         on_missing(member(&G::stand_number, integer, int64_t{0}),
                    [](General& g) {
@@ -178,14 +191,10 @@ const std::vector<SavedValue>& saved_values() {
         member(&G::varkon_kill, boolean, false),
         member(&G::count_slots, storage_places, int64_t{3}),
         member(&G::vsync_enabled, boolean, true),
-        // Read for the order only: the table is rebuilt after every load.
-        member(&G::acvivements,
-               list_of<engine::Dict>(
-                   [](const Variant& e) {
-                       return e.is_dict() ? std::optional(e.as_dict()) : std::nullopt;
-                   },
-                   {}),
-               {}),
+        // Kept for its place in the file only: the table is rebuilt after every load.
+        SavedValue{[](const General& g, engine::ValueWriter& w) { put(w, g.acvivements); },
+                   [](General&, const Variant& v) { return v.is_list(); },
+                   [](General& g) { g.acvivements.clear(); }},
         member(&G::all_kills, integer, int64_t{0}),
         member(&G::all_complete_quest, integer, int64_t{0}),
         member(&G::sell_money, integer, int64_t{0}),
@@ -201,7 +210,7 @@ const std::vector<SavedValue>& saved_values() {
 
 std::string General::encode_save() const {
     engine::ValueWriter writer;
-    for (const SavedValue& value : saved_values()) writer.write(value.save(*this));
+    for (const SavedValue& value : saved_values()) value.save(*this, writer);
     return writer.take();
 }
 
@@ -216,17 +225,24 @@ void General::load_save() {
     if (saves_file.empty()) return;
     auto reader = engine::ValueReader::open(saves_file, kMaxSaveBytes);
     if (!reader) return;
+    bool repaired = false;
     for (const SavedValue& value : saved_values()) {
         std::optional<Variant> v = reader->next();
         if (v && value.load(*this, *v)) {
             if (value.loaded) value.loaded(*this);
         } else {
             value.repair(*this);
+            repaired = true;
         }
     }
+    // The screens show 72 slots, read or defaulted alike.
+    if (items_inventory.size() < kInventorySlots) items_inventory.resize(kInventorySlots);
     is_saves_load = true;
     check_variables_null();
     achivements_add();
+    // A cut or damaged file is replaced by the repaired state at once, so the
+    // next start reads a whole file even if nothing else saves before then.
+    if (repaired) save_save();
 }
 
 void General::saves_exist_check() {

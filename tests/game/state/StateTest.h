@@ -1,0 +1,68 @@
+#pragma once
+// The game booted headless on an empty data folder, its General, and the
+// save file read and written value by value.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/io/ValueReader.h"
+#include "engine/io/ValueWriter.h"
+#include "game/state/General.h"
+#include "tests/support/GameHarness.h"
+
+namespace engine {
+// Readable values in test failures.
+inline void PrintTo(const Variant& v, std::ostream* os) { *os << v.to_string(); }
+}  // namespace engine
+
+namespace test {
+
+inline constexpr size_t kSavedValues = 43;
+
+inline std::string read_bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline engine::VariantList decode_values(std::string bytes) {
+    engine::ValueReader r(std::move(bytes));
+    engine::VariantList out;
+    while (auto v = r.next()) out.push_back(*v);
+    return out;
+}
+
+inline void write_bytes(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+inline void write_values(const std::filesystem::path& p, const engine::VariantList& values) {
+    engine::ValueWriter w;
+    for (const auto& v : values) w.write(v);
+    write_bytes(p, w.bytes());
+}
+
+class StateTest : public ::testing::Test {
+protected:
+    std::filesystem::path save_path() const { return h.data_dir() / "GENERAL.save"; }
+    engine::VariantList values_on_disk() const { return decode_values(read_bytes(save_path())); }
+    // The values General would save now.
+    engine::VariantList values_now() const { return decode_values(g.encode_save()); }
+    // Puts a file holding `values` in place and loads it.
+    void load_values(const engine::VariantList& values) {
+        write_values(save_path(), values);
+        g.load_save();
+    }
+    void enter_scene(const std::string& name) {
+        h.tree().set_current_scene(std::make_unique<engine::Node>(name));
+        h.step();
+    }
+
+    GameHarness h;
+    game::General& g = *game::General::find(h.tree());
+};
+
+}  // namespace test
