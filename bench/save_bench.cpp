@@ -13,8 +13,8 @@
 namespace {
 
 engine::Dict quest(int n) {
-    using engine::Vec2;
     using engine::VariantList;
+    using engine::Vec2;
     return engine::Dict{{"AUTHOR", "Pellam"},
                         {"ID", 2 + n * 0.05},
                         {"NAME", "Quest " + std::to_string(n)},
@@ -33,14 +33,16 @@ engine::Dict quest(int n) {
 }
 
 void BM_SaveSave(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tulvar-save-bench-" + std::to_string(std::random_device{}()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("tulvar-save-bench-" + std::to_string(std::random_device{}()));
     engine::DataDir::set(dir);
     {
         engine::SceneTree tree;
         game::boot(tree);
         tree.step();
         game::General& g = *game::General::find(tree);
-        for (size_t i = 0; i < g.items_inventory.size(); ++i) g.items_inventory[i] = {float(i % 31 + 1), float(i + 1)};
+        for (size_t i = 0; i < g.items_inventory.size(); ++i)
+            g.items_inventory[i] = {float(i % 31 + 1), float(i + 1)};
         for (int n = 0; n < 20; ++n) g.quests.push_back(quest(n));
         for (int n = 0; n < 20; ++n) g.complete_quests.push_back(engine::Variant(3 + n * 0.1));
         for (auto _ : state) g.save_save();

@@ -78,32 +78,26 @@ bool ValueReader::read_u8(uint8_t& v) {
     return true;
 }
 
-bool ValueReader::read_u32(uint32_t& v) {
-    if (left() < 4) return false;
+template <class T>
+bool ValueReader::read_le(T& v) {
+    if (left() < sizeof(T)) return false;
     v = 0;
-    for (int i = 0; i < 4; ++i) v |= uint32_t(static_cast<uint8_t>(bytes_[pos_ + i])) << (8 * i);
-    pos_ += 4;
-    return true;
-}
-
-bool ValueReader::read_u64(uint64_t& v) {
-    if (left() < 8) return false;
-    v = 0;
-    for (int i = 0; i < 8; ++i) v |= uint64_t(static_cast<uint8_t>(bytes_[pos_ + i])) << (8 * i);
-    pos_ += 8;
+    for (size_t i = 0; i < sizeof(T); ++i)
+        v |= T(static_cast<uint8_t>(bytes_[pos_ + i])) << (8 * i);
+    pos_ += sizeof(T);
     return true;
 }
 
 bool ValueReader::read_f32(float& v) {
     uint32_t bits;
-    if (!read_u32(bits)) return false;
+    if (!read_le(bits)) return false;
     v = std::bit_cast<float>(bits);
     return true;
 }
 
 bool ValueReader::read_text(std::string& out) {
     uint32_t len;
-    if (!read_u32(len) || len > left()) return false;
+    if (!read_le(len) || len > left()) return false;
     out.assign(bytes_, pos_, len);
     pos_ += len;
     return valid_utf8(out);
@@ -124,13 +118,13 @@ bool ValueReader::read_value(Variant& out, int depth) {
         }
         case vf::kInt: {
             uint64_t v;
-            if (!read_u64(v)) return false;
+            if (!read_le(v)) return false;
             out = Variant(static_cast<int64_t>(v));
             return true;
         }
         case vf::kReal: {
             uint64_t v;
-            if (!read_u64(v)) return false;
+            if (!read_le(v)) return false;
             out = Variant(std::bit_cast<double>(v));
             return true;
         }
@@ -163,7 +157,7 @@ bool ValueReader::read_value(Variant& out, int depth) {
             // Every element takes at least its tag byte, so a count larger than
             // the bytes left is a lie; checking it first keeps a hostile count
             // from reserving gigabytes.
-            if (depth >= vf::kMaxDepth || !read_u32(count) || count > left()) return false;
+            if (depth >= vf::kMaxDepth || !read_le(count) || count > left()) return false;
             VariantList list;
             list.reserve(count);
             for (uint32_t i = 0; i < count; ++i) {
@@ -175,7 +169,7 @@ bool ValueReader::read_value(Variant& out, int depth) {
         }
         case vf::kDict: {
             uint32_t count;
-            if (depth >= vf::kMaxDepth || !read_u32(count) || count > vf::kMaxDictEntries)
+            if (depth >= vf::kMaxDepth || !read_le(count) || count > vf::kMaxDictEntries)
                 return false;
             Dict dict;
             for (uint32_t i = 0; i < count; ++i) {

@@ -26,8 +26,9 @@ public:
 private:
     bool read_value(Variant& out, int depth);
     bool read_u8(uint8_t& v);
-    bool read_u32(uint32_t& v);
-    bool read_u64(uint64_t& v);
+    // A little-endian unsigned number of sizeof(T) bytes.
+    template <class T>
+    bool read_le(T& v);
     bool read_f32(float& v);
     bool read_text(std::string& out);
     size_t left() const { return bytes_.size() - pos_; }

@@ -30,8 +30,8 @@ private:
     void put(const Variant& value, int depth);
     void put_dict(const Dict& dict, int depth);
     void put_tag(uint8_t tag) { out_.push_back(static_cast<char>(tag)); }
-    void put_u32(uint32_t v);
-    void put_u64(uint64_t v);
+    template <class T>
+    void put_le(T v);
     void put_f32(float v);
     void put_text(std::string_view text);
 

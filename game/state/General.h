@@ -72,6 +72,8 @@ public:
     std::string vfx_stand_random = "GarrowinAct1";
 
     // ---- Items --------------------------------------------------------------
+    static constexpr size_t kInventorySlots = 72;
+    static constexpr size_t kEquipSlots = 6;
     // Slots are (ItemId, count); 71 until the upkeep pads them to 72.
     std::vector<engine::Vec2> items_inventory = std::vector<engine::Vec2>(71);
     std::vector<int64_t> equip_inventory = std::vector<int64_t>(6, 0);

@@ -23,22 +23,27 @@ constexpr size_t kMaxSaveBytes = size_t(1) << 20;
 // The upkeep pads the storage lists to count_slots every tick, so a hostile
 // count must not ask for millions of places.
 constexpr int64_t kMaxStoragePlaces = 1000;
-constexpr size_t kInventorySlots = 72;
-constexpr size_t kEquipSlots = 6;
+
+// Scripts add to money, counters and levels without looking; a number read
+// from the file stays this far from where int64 arithmetic would overflow or
+// a real would stop holding whole numbers.
+constexpr int64_t kMaxWhole = int64_t(1) << 53;
 
 // Decoders: the value in the member's kind, or nullopt.
 std::optional<bool> boolean(const Variant& v) {
     return v.is_bool() ? std::optional(v.as_bool()) : std::nullopt;
 }
 std::optional<int64_t> integer(const Variant& v) {
-    return v.is_int() ? std::optional(v.as_int()) : std::nullopt;
+    if (!v.is_int() || v.as_int() < -kMaxWhole || v.as_int() > kMaxWhole) return std::nullopt;
+    return v.as_int();
 }
 std::optional<double> real(const Variant& v) {
-    return v.is_real() && std::isfinite(v.as_real()) ? std::optional(v.as_real()) : std::nullopt;
+    if (!v.is_real() || !(std::fabs(v.as_real()) <= double(kMaxWhole))) return std::nullopt;
+    return v.as_real();
 }
 // "Number" members were whole numbers that a script may have made real.
 std::optional<double> number(const Variant& v) {
-    return v.is_int() || real(v) ? std::optional(v.as_real()) : std::nullopt;
+    return integer(v) || real(v) ? std::optional(v.as_real()) : std::nullopt;
 }
 std::optional<std::string> text(const Variant& v) {
     return v.is_string() ? std::optional(v.as_string()) : std::nullopt;
@@ -97,13 +102,27 @@ std::optional<std::vector<engine::Dict>> quest_list(const Variant& v) {
 
 // Writing straight from the typed members, without building a Variant of
 // each: a save runs after nearly every change.
-void put(engine::ValueWriter& w, bool v) { w.write_bool(v); }
-void put(engine::ValueWriter& w, int64_t v) { w.write_int(v); }
-void put(engine::ValueWriter& w, double v) { w.write_real(v); }
-void put(engine::ValueWriter& w, const std::string& v) { w.write_text(v); }
-void put(engine::ValueWriter& w, Vec2 v) { w.write_vec2(v); }
-void put(engine::ValueWriter& w, const Variant& v) { w.write(v); }
-void put(engine::ValueWriter& w, const engine::Dict& v) { w.write(v); }
+void put(engine::ValueWriter& w, bool v) {
+    w.write_bool(v);
+}
+void put(engine::ValueWriter& w, int64_t v) {
+    w.write_int(v);
+}
+void put(engine::ValueWriter& w, double v) {
+    w.write_real(v);
+}
+void put(engine::ValueWriter& w, const std::string& v) {
+    w.write_text(v);
+}
+void put(engine::ValueWriter& w, Vec2 v) {
+    w.write_vec2(v);
+}
+void put(engine::ValueWriter& w, const Variant& v) {
+    w.write(v);
+}
+void put(engine::ValueWriter& w, const engine::Dict& v) {
+    w.write(v);
+}
 template <class T>
 void put(engine::ValueWriter& w, const std::vector<T>& list) {
     w.begin_list(static_cast<uint32_t>(list.size()));
@@ -186,8 +205,8 @@ const std::vector<SavedValue>& saved_values() {
         member(&G::stand_select, int_list, {}),
         member(&G::stand_select_slots, list_of<std::vector<int64_t>>(int_list, {}), {{}, {}, {}}),
         member(&G::truly_hp_max, number, 100.0),
-        member(&G::equip_inventory, padded(int_list, kEquipSlots, int64_t{0}),
-               std::vector<int64_t>(kEquipSlots, 0)),
+        member(&G::equip_inventory, padded(int_list, General::kEquipSlots, int64_t{0}),
+               std::vector<int64_t>(General::kEquipSlots, 0)),
         member(&G::varkon_kill, boolean, false),
         member(&G::count_slots, storage_places, int64_t{3}),
         member(&G::vsync_enabled, boolean, true),

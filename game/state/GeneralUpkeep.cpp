@@ -5,11 +5,6 @@
 
 namespace game {
 
-namespace {
-constexpr size_t kInventorySlots = 72;
-constexpr size_t kEquipSlots = 6;
-}  // namespace
-
 void General::physics_process(double) {
     money_indicator_cratco = true;
     // Vertical sync follows vsync_enabled once the display backend offers a

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     int values = 0;
     while (reader.next()) ++values;
     if (reader.damaged() || values != 43) {
-        std::fprintf(stderr, "save_check: %d whole values%s\n", values, reader.damaged() ? ", then damage" : "");
+        std::fprintf(stderr, "save_check: %d whole values%s\n", values,
+                     reader.damaged() ? ", then damage" : "");
         return 1;
     }
     game::General g;

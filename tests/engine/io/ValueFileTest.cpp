@@ -27,7 +27,8 @@ VariantList sample() {
             Variant(engine::Vec3{26, 1, 30}),
             Variant(engine::Color{0.5f, 1, 0, 1}),
             Variant(VariantList{Variant(2), Variant(2.05), Variant(VariantList{})}),
-            Variant(Dict{{"ID", 3.3}, {"NAME", "quest"}, {"REWARD", VariantList{engine::Vec2{11, 1}}}})};
+            Variant(Dict{
+                {"ID", 3.3}, {"NAME", "quest"}, {"REWARD", VariantList{engine::Vec2{11, 1}}}})};
 }
 
 std::string encode(const VariantList& values) {
@@ -87,7 +88,9 @@ TEST(ValueFile, ACutAnywhereKeepsTheWholeValuesBeforeIt) {
 
 TEST(ValueFile, DamageEndsTheReadingAndKeepsWhatCameBefore) {
     namespace vf = engine::value_format;
-    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u32 = [](uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
     std::string deep;
     for (int i = 0; i <= vf::kMaxDepth; ++i) deep += char(vf::kList) + u32(1);
     deep += char(vf::kNil);
@@ -118,7 +121,8 @@ TEST(ValueFile, WhatTheReaderWouldRefuseIsWrittenAsNilSoTheRestSurvives) {
     Variant deep = VariantList{};
     for (int i = 0; i < engine::value_format::kMaxDepth + 3; ++i) deep = VariantList{deep};
     Dict big;
-    for (uint32_t i = 0; i <= engine::value_format::kMaxDictEntries; ++i) big.set(std::to_string(i), int64_t(i));
+    for (uint32_t i = 0; i <= engine::value_format::kMaxDictEntries; ++i)
+        big.set(std::to_string(i), int64_t(i));
     VariantList back = decode_all(encode({deep, Variant(big), Variant("after")}));
     ASSERT_EQ(back.size(), 3u);
     const Variant* v = &back[0];

@@ -146,15 +146,21 @@ TEST_F(SaveFile, DamagedValuesTakeTheirDefaults) {
         std::function<void(const game::General&)> check;
     } cases[] = {
         {"money as text", kMoney, "lots", [](auto& g) { EXPECT_EQ(g.money, 0); }},
+        {"money one gift from overflowing", kMoney, INT64_MAX - 5,
+         [](auto& g) { EXPECT_EQ(g.money, 0); }},
         {"hp_max as a list", kHpMax, VariantList{}, [](auto& g) { EXPECT_EQ(g.hp_max, 100); }},
         {"time as a number", kTime, 5, [](auto& g) { EXPECT_EQ(g.time, "day"); }},
         {"day cycle not finite", kDayNight, std::nan(""),
          [](auto& g) { EXPECT_EQ(g.day_night_animation_second, 0.0); }},
         {"camera zoom not finite", kCameraScale, Vec2{nan, 1},
-         [](auto& g) { EXPECT_EQ(g.camera_scale, (Vec2{1, 1})); }},
-        {"leaf rounds as a real", kTreeGold, 5.0, [](auto& g) { EXPECT_EQ(g.tree_gold_mini_game_completed, 0); }},
+         [](auto& g) {
+             EXPECT_EQ(g.camera_scale, (Vec2{1, 1}));
+         }},
+        {"leaf rounds as a real", kTreeGold, 5.0,
+         [](auto& g) { EXPECT_EQ(g.tree_gold_mini_game_completed, 0); }},
         {"negative storage count", kCountSlots, -2, [](auto& g) { EXPECT_EQ(g.count_slots, 3); }},
-        {"absurd storage count", kCountSlots, int64_t(1) << 40, [](auto& g) { EXPECT_EQ(g.count_slots, 3); }},
+        {"absurd storage count", kCountSlots, int64_t(1) << 40,
+         [](auto& g) { EXPECT_EQ(g.count_slots, 3); }},
         {"boss flag as text", kVarkonKill, "yes", [](auto& g) { EXPECT_FALSE(g.varkon_kill); }},
         {"stand number as a real", kStandNumber, 4.0,
          [](auto& g) {
@@ -162,16 +168,23 @@ TEST_F(SaveFile, DamagedValuesTakeTheirDefaults) {
              EXPECT_EQ(g.stand_index, "None");
          }},
         {"short equipment with a bad entry", kEquip, VariantList{7, "x"},
-         [](auto& g) { EXPECT_EQ(g.equip_inventory, (std::vector<int64_t>{7, 0, 0, 0, 0, 0})); }},
-        {"quests without ids", kQuests, VariantList{Dict{{"NAME", "a"}}, 5, Dict{{"ID", 2.1}}, Dict{{"ID", "x"}}},
+         [](auto& g) {
+             EXPECT_EQ(g.equip_inventory, (std::vector<int64_t>{7, 0, 0, 0, 0, 0}));
+         }},
+        {"quests without ids", kQuests,
+         VariantList{Dict{{"NAME", "a"}}, 5, Dict{{"ID", 2.1}}, Dict{{"ID", "x"}}},
          [](auto& g) {
              ASSERT_EQ(g.quests.size(), 1u);
              EXPECT_EQ(g.quests[0].get("ID"), Variant(2.1));
          }},
         {"completed id as text", kCompleteQuests, VariantList{2, "x", 2.05},
-         [](auto& g) { EXPECT_EQ(g.complete_quests, (VariantList{2, 0, 2.05})); }},
+         [](auto& g) {
+             EXPECT_EQ(g.complete_quests, (VariantList{2, 0, 2.05}));
+         }},
         {"act lists with a bad place", kActLists, VariantList{VariantList{4, "a"}, 5},
-         [](auto& g) { EXPECT_EQ(g.stand_select_slots, (std::vector<std::vector<int64_t>>{{4, 0}, {}})); }},
+         [](auto& g) {
+             EXPECT_EQ(g.stand_select_slots, (std::vector<std::vector<int64_t>>{{4, 0}, {}}));
+         }},
         {"inventory slots out of range", kInventory,
          VariantList{Vec2{7, 8}, "x", Vec2{1.5f, 2}, Vec2{-1, 3}, Vec2{2, nan}},
          [](auto& g) {

@@ -16,7 +16,8 @@ class SaveInterrupt : public StateTest {
 protected:
     SaveInterrupt() {
         h.step();
-        for (size_t i = 0; i < g.items_inventory.size(); ++i) g.items_inventory[i] = {float(i % 31 + 1), 3};
+        for (size_t i = 0; i < g.items_inventory.size(); ++i)
+            g.items_inventory[i] = {float(i % 31 + 1), 3};
         become(0);
         g.save_save();
     }

@@ -13,7 +13,9 @@
 
 namespace engine {
 // Readable values in test failures.
-inline void PrintTo(const Variant& v, std::ostream* os) { *os << v.to_string(); }
+inline void PrintTo(const Variant& v, std::ostream* os) {
+    *os << v.to_string();
+}
 }  // namespace engine
 
 namespace test {

@@ -88,7 +88,8 @@ TEST_F(Tables, DonorsHaveTheirPlaquesAndAWorkingCopy) {
         ++per_kind[d.get("TYPE_TABLE").as_int()];
         const std::string& nick = d.get("NICKNAME").as_string();
         ++nicknames[nick];
-        lower += std::none_of(nick.begin(), nick.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        lower +=
+            std::none_of(nick.begin(), nick.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
         const std::string& note = d.get("TEXT_DISCRPT").as_string();
         broken_lines += note.find('\n') != std::string::npos;
         EXPECT_GE(code_points(nick), 2u);
@@ -96,7 +97,8 @@ TEST_F(Tables, DonorsHaveTheirPlaquesAndAWorkingCopy) {
         EXPECT_GE(code_points(note), 2u);
         EXPECT_LE(code_points(note), 136u);
     }
-    EXPECT_EQ(per_kind, (std::map<int64_t, int>{{1, 27}, {2, 12}, {3, 10}, {4, 4}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}));
+    EXPECT_EQ(per_kind, (std::map<int64_t, int>{
+                            {1, 27}, {2, 12}, {3, 10}, {4, 4}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}));
     EXPECT_EQ(nicknames.size(), 56u);
     EXPECT_EQ(lower, 53);
     EXPECT_EQ(broken_lines, 1);
@@ -131,6 +133,44 @@ TEST_F(Tables, MarkingAnAchievementQueuesItOnce) {
     EXPECT_FALSE(g.acvivement_mark(-1));
     EXPECT_TRUE(g.completed_acvivements[40]);
     EXPECT_EQ(g.avivements_message, (std::vector<int64_t>{40}));
+}
+
+// Other scripts reach General by method name; a name missing from the
+// registry would make their calls do nothing, silently.
+TEST_F(Tables, EveryOperationIsReachableByName) {
+    for (const char* name : {"save_save",
+                             "load_save",
+                             "saves_exist_check",
+                             "check_variables_null",
+                             "audio_settings_check",
+                             "remove_status",
+                             "items_all_add",
+                             "items_shop_add",
+                             "items_cafe_add",
+                             "add_item",
+                             "remove_item",
+                             "delete_item",
+                             "check_array",
+                             "check_array_counts",
+                             "check_array_item_count",
+                             "check_array_invent_zero",
+                             "all_item_count_inv",
+                             "enemy_add",
+                             "tutorials_add",
+                             "tutorial_general_add",
+                             "check_tutorial_array",
+                             "add_thanks",
+                             "achivements_add",
+                             "achivements_check",
+                             "stand_index_check",
+                             "stand_append_collections",
+                             "message_spawn",
+                             "timer_fennick_start",
+                             "fennick_money_up",
+                             "nail_timer_start"})
+        EXPECT_TRUE(g.has_method(name)) << name;
+    EXPECT_EQ(engine::call(&g, "check_tutorial_array", 13), Variant(g.check_tutorial_array(13)));
+    EXPECT_NE(g.signal("arrow_activated"), nullptr);
 }
 
 }  // namespace

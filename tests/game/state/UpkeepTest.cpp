@@ -51,7 +51,8 @@ TEST_F(Upkeep, TheCollectionTakesTheCurrentZezidAndTheFormsItGrewFrom) {
 }
 
 TEST_F(Upkeep, NailActsGetTheirActLists) {
-    for (auto [stand, acts] : {std::pair{4, std::vector<int64_t>{4}}, {5, {4, 5}}, {9, {4, 5, 9}}}) {
+    for (auto [stand, acts] :
+         {std::pair{4, std::vector<int64_t>{4}}, {5, {4, 5}}, {9, {4, 5, 9}}}) {
         g.stand_number = stand;
         g.stand_select.clear();
         h.step();
@@ -120,8 +121,11 @@ TEST_F(Upkeep, StandNamesFollowTheNumbers) {
         int64_t stand;
         const char* index;
         const char* side;
-    } cases[] = {{6, "MundrelAct1", "Right"}, {7, "MundrelAct0", "Horizontal"}, {0, "None", "Horizontal"},
-                 {13, "OBKV", "Left"},         {99, "OBKV", "Left"}};
+    } cases[] = {{6, "MundrelAct1", "Right"},
+                 {7, "MundrelAct0", "Horizontal"},
+                 {0, "None", "Horizontal"},
+                 {13, "OBKV", "Left"},
+                 {99, "OBKV", "Left"}};
     for (const Case& c : cases) {
         g.stand_number = c.stand;
         g.stand_index_check();
