@@ -18,8 +18,9 @@ Variant random_value(std::mt19937& rng, int depth = 0) {
             return {};
         case 1:
             return bool(rng() % 2);
-        case 2:
-            return int64_t(rng()) - int64_t(rng());
+        case 2:  // now and then far beyond any sane count
+            return rng() % 3 ? int64_t(rng()) - int64_t(rng())
+                             : int64_t(uint64_t(rng()) << 32 | rng());
         case 3:
             return std::ldexp(double(rng()), int(rng() % 80) - 40);
         case 4:
