@@ -18,6 +18,8 @@
 //   9    dictionary    u32 entry count, then per entry a key (u32 byte
 //                      length + UTF-8, as a text without its tag) and a value
 //
+// A reference to a node is written as nil: it means nothing to another run.
+//
 // Reading is defensive, since the bytes may be truncated, flipped or hostile:
 // an unknown tag, a length or count that cannot fit in the bytes left, text
 // that is not UTF-8, nesting deeper than kMaxDepth or a dictionary larger than

@@ -116,6 +116,8 @@ void ValueWriter::put(const Variant& value, int depth) {
         }
         case T::Dict:
             return put_dict(value.as_dict(), depth);
+        case T::Object:  // a node means nothing to another run of the program
+            return write_nil();
     }
 }
 

@@ -1,12 +1,12 @@
 #include "engine/scene/DataFile.h"
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/TextFile.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/JsonVariant.h"
 
@@ -16,9 +16,9 @@ const Variant& DataFile::load(std::string_view relative) {
     static std::map<std::string, Variant, std::less<>> cache;
     if (auto it = cache.find(relative); it != cache.end()) return it->second;
     Variant value;
-    if (auto file = AssetPaths::resolve(relative)) {
-        std::ifstream in(*file);
-        auto json = nlohmann::ordered_json::parse(in, nullptr, false);
+    auto file = AssetPaths::resolve(relative);
+    if (auto text = file ? read_text_file(*file) : std::nullopt) {
+        auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
         if (!json.is_discarded()) value = variant_from_json(json);
     }
     if (value.is_nil())

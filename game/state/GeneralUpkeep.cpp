@@ -1,14 +1,15 @@
 // The fixed-rate upkeep and the repair of missing values.
 #include <algorithm>
 
+#include "engine/audio/AudioServer.h"
+#include "engine/render/DisplayService.h"
 #include "game/state/General.h"
 
 namespace game {
 
 void General::physics_process(double) {
     money_indicator_cratco = true;
-    // Vertical sync follows vsync_enabled once the display backend offers a
-    // switch; nothing else reads the setting.
+    tree()->service<engine::DisplayService>().set_vsync_enabled(vsync_enabled);
     if (equip_inventory.size() > kEquipSlots) equip_inventory.resize(kEquipSlots);
     if (is_saves_load) completed_acvivements.resize(acvivements.size(), false);
     run_scale = run_activate ? 1.2 : 1.0;
@@ -79,9 +80,14 @@ void General::check_variables_null() {
     }
 }
 
-// The buses "SFX" and "Music" follow the settings once the audio backend
-// offers them; until then there is nothing to apply.
-void General::audio_settings_check() {}
+void General::audio_settings_check() {
+    if (!tree()) return;
+    auto& audio = engine::AudioServer::of(*tree());
+    audio.set_bus_mute("SFX", !sfx_enabled);
+    audio.set_bus_mute("Music", !music_enabled);
+    audio.set_bus_volume_db("SFX", float(db_sfx));
+    audio.set_bus_volume_db("Music", float(db_music));
+}
 
 void General::remove_status(int64_t status) {
     auto it = std::find(enemy_current_status.begin(), enemy_current_status.end(), status);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/Node.h"
 #include "engine/io/ValueFormat.h"
 #include "engine/io/ValueReader.h"
 #include "engine/io/ValueWriter.h"
@@ -117,14 +118,16 @@ TEST(ValueFile, DamageEndsTheReadingAndKeepsWhatCameBefore) {
     }
 }
 
+// Too deep, too large, or a node (which means nothing to another run): nil.
 TEST(ValueFile, WhatTheReaderWouldRefuseIsWrittenAsNilSoTheRestSurvives) {
+    engine::Node node("Player");
     Variant deep = VariantList{};
     for (int i = 0; i < engine::value_format::kMaxDepth + 3; ++i) deep = VariantList{deep};
     Dict big;
     for (uint32_t i = 0; i <= engine::value_format::kMaxDictEntries; ++i)
         big.set(std::to_string(i), int64_t(i));
-    VariantList back = decode_all(encode({deep, Variant(big), Variant("after")}));
-    ASSERT_EQ(back.size(), 3u);
+    VariantList back = decode_all(encode({deep, Variant(big), Variant(&node), Variant("after")}));
+    ASSERT_EQ(back.size(), 4u);
     const Variant* v = &back[0];
     int depth = 0;
     while (v->is_list() && !v->as_list().empty()) {
@@ -134,7 +137,8 @@ TEST(ValueFile, WhatTheReaderWouldRefuseIsWrittenAsNilSoTheRestSurvives) {
     EXPECT_TRUE(v->is_nil());
     EXPECT_EQ(depth, engine::value_format::kMaxDepth);
     EXPECT_TRUE(back[1].is_nil());
-    EXPECT_EQ(back[2], Variant("after"));
+    EXPECT_TRUE(back[2].is_nil());
+    EXPECT_EQ(back[3], Variant("after"));
 }
 
 TEST(ValueFile, OpenReadsAtMostTheCapAndReportsAnAbsentFile) {

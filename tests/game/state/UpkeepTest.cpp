@@ -1,10 +1,30 @@
+#include "engine/audio/AudioServer.h"
 #include "engine/core/Timer.h"
+#include "engine/render/DisplayService.h"
 #include "tests/game/state/StateTest.h"
 
 namespace test {
 namespace {
 
 using Upkeep = StateTest;
+
+TEST_F(Upkeep, DisplayAndSoundFollowTheSettingsEveryTick) {
+    g.vsync_enabled = false;
+    g.sfx_enabled = false;
+    g.db_music = -20;
+    h.step();
+    auto& audio = engine::AudioServer::of(h.tree());
+    EXPECT_FALSE(h.tree().service<engine::DisplayService>().vsync_enabled());
+    EXPECT_TRUE(audio.is_bus_mute("SFX"));
+    EXPECT_FALSE(audio.is_bus_mute("Music"));
+    EXPECT_EQ(audio.bus_volume_db("Music"), -20.0f);
+    EXPECT_EQ(audio.bus_volume_db("SFX"), -3.0f);
+    g.sfx_enabled = true;
+    g.vsync_enabled = true;
+    h.step();
+    EXPECT_FALSE(audio.is_bus_mute("SFX"));
+    EXPECT_TRUE(h.tree().service<engine::DisplayService>().vsync_enabled());
+}
 
 TEST_F(Upkeep, AnotherStoragePlaceIsPaddedSavedAndPriced) {
     h.step();
