@@ -4,8 +4,6 @@
 namespace test {
 namespace {
 
-using engine::Vec2;
-
 class Inventory : public StateTest {
 protected:
     Inventory() { h.step(); }  // the upkeep pads the inventory to 72

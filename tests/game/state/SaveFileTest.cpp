@@ -6,11 +6,6 @@
 namespace test {
 namespace {
 
-using engine::Dict;
-using engine::Variant;
-using engine::VariantList;
-using engine::Vec2;
-
 // Positions of values in the file (0-based).
 enum Saved : size_t {
     kInventory = 0,

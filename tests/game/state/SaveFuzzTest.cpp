@@ -6,11 +6,6 @@
 namespace test {
 namespace {
 
-using engine::Dict;
-using engine::Variant;
-using engine::VariantList;
-using engine::Vec2;
-
 // A value of a random kind, sometimes nested, sometimes not finite.
 Variant random_value(std::mt19937& rng, int depth = 0) {
     switch (rng() % (depth < 2 ? 10 : 7)) {

@@ -8,10 +8,6 @@
 namespace test {
 namespace {
 
-using engine::Dict;
-using engine::Variant;
-using engine::VariantList;
-
 class SaveInterrupt : public StateTest {
 protected:
     SaveInterrupt() {

@@ -20,6 +20,11 @@ inline void PrintTo(const Variant& v, std::ostream* os) {
 
 namespace test {
 
+using engine::Dict;
+using engine::Variant;
+using engine::VariantList;
+using engine::Vec2;
+
 inline constexpr size_t kSavedValues = 43;
 
 inline std::string read_bytes(const std::filesystem::path& p) {

@@ -6,8 +6,6 @@
 namespace test {
 namespace {
 
-using engine::Variant;
-
 using Tables = StateTest;
 
 size_t code_points(const std::string& s) {
