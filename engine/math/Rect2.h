@@ -21,6 +21,15 @@ struct Rect2 {
         return position.x < o.position.x + o.size.x && o.position.x < position.x + size.x &&
                position.y < o.position.y + o.size.y && o.position.y < position.y + size.y;
     }
+    // The common part; an empty rectangle (zero size) where they do not meet.
+    constexpr Rect2 intersection(const Rect2& o) const {
+        const float x0 = position.x > o.position.x ? position.x : o.position.x;
+        const float y0 = position.y > o.position.y ? position.y : o.position.y;
+        const float x1 = end().x < o.end().x ? end().x : o.end().x;
+        const float y1 = end().y < o.end().y ? end().y : o.end().y;
+        if (x1 <= x0 || y1 <= y0) return {Vec2{x0, y0}, Vec2{}};
+        return {Vec2{x0, y0}, Vec2{x1 - x0, y1 - y0}};
+    }
     constexpr bool operator==(const Rect2&) const = default;
 };
 

@@ -5,9 +5,26 @@
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasService.h"
+#include "engine/render/Control.h"
 #include "engine/render/Node2D.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
+
+namespace {
+// The canvas rectangle a transformed local rectangle covers.
+Rect2 bounds(const Transform2D& xform, const Rect2& local) {
+    const Vec2 a = local.position, b = local.end();
+    const Vec2 p[4] = {xform.xform(a), xform.xform({b.x, a.y}), xform.xform(b),
+                       xform.xform({a.x, b.y})};
+    Vec2 lo = p[0], hi = p[0];
+    for (const Vec2& q : p) {
+        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+    return {lo, hi - lo};
+}
+}  // namespace
 
 size_t CanvasDrawer::open_layer(int number, const Transform2D& base) {
     if (used_layers_ == layers_.size()) layers_.emplace_back();
@@ -20,6 +37,21 @@ size_t CanvasDrawer::open_layer(int number, const Transform2D& base) {
 }
 
 void CanvasDrawer::draw(SceneTree& tree, Renderer& renderer) {
+    const std::optional<Rect2> none;
+    const std::optional<Rect2>* clip = &none;
+    for (const Drawn& d : collect(tree)) {
+        if (d.clip != *clip) {
+            renderer.set_clip(d.clip);
+            clip = &d.clip;
+        }
+        // SDL takes an empty clip rectangle for no clip at all.
+        if (d.clip && (d.clip->size.x <= 0.0f || d.clip->size.y <= 0.0f)) continue;
+        d.item->draw(renderer, d.xform, d.modulate);
+    }
+    if (*clip) renderer.set_clip(none);
+}
+
+const std::vector<CanvasDrawer::Drawn>& CanvasDrawer::collect(SceneTree& tree) {
     used_layers_ = 0;
     const CanvasService* view = tree.find_service<CanvasService>();
     const Transform2D camera = view ? view->view_transform() : Transform2D{};
@@ -30,12 +62,14 @@ void CanvasDrawer::draw(SceneTree& tree, Renderer& renderer) {
     for (size_t i = 0; i < used_layers_; ++i) order_[i] = i;
     std::stable_sort(order_.begin(), order_.end(),
                      [this](size_t a, size_t b) { return layers_[a].layer < layers_[b].layer; });
+    drawn_.clear();
     for (size_t index : order_) {
         auto& items = layers_[index].items;
         std::stable_sort(items.begin(), items.end(),
                          [](const Item& a, const Item& b) { return a.z < b.z; });
-        for (const Item& it : items) it.item->draw(renderer, it.xform, it.modulate);
+        for (const Item& it : items) drawn_.push_back(it.drawn);
     }
+    return drawn_;
 }
 
 void CanvasDrawer::walk(const Node* node, size_t layer, const Chain& chain) {
@@ -54,8 +88,13 @@ void CanvasDrawer::walk(const Node* node, size_t layer, const Chain& chain) {
     }
     if (!ci->visible()) return;
     Chain mine{chain.xform * ci->local_transform(), chain.modulate * ci->modulate,
-               ci->z_as_relative ? chain.z + ci->z_index : ci->z_index};
-    layers_[layer].items.push_back({ci, mine.xform, mine.modulate * ci->self_modulate, mine.z});
+               ci->z_as_relative ? chain.z + ci->z_index : ci->z_index, chain.clip};
+    if (auto* control = dynamic_cast<const Control*>(ci); control && control->clip_contents) {
+        const Rect2 own = bounds(mine.xform, Rect2({}, control->size));
+        mine.clip = chain.clip ? chain.clip->intersection(own) : own;
+    }
+    layers_[layer].items.push_back(
+        {{ci, mine.xform, mine.modulate * ci->self_modulate, mine.clip}, mine.z});
     auto* n2d = dynamic_cast<const Node2D*>(ci);
     walk_children(node, layer, mine, n2d && n2d->y_sort_enabled);
 }

@@ -4,10 +4,13 @@
 // `layer` (tree order among equals). Inside a layer, items draw in tree order
 // (a y-sorting Node2D puts its children in order of their global y, ties in
 // tree order), then stably by global z-index. Hidden items hide their
-// subtree. Keeps its scratch lists between frames.
+// subtree; a control that clips its contents confines itself and its subtree
+// to its rectangle. Keeps its scratch lists between frames.
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect2.h"
 #include "engine/math/Transform2D.h"
 
 namespace engine {
@@ -20,13 +23,23 @@ class SceneTree;
 
 class CanvasDrawer final {
 public:
-    void draw(SceneTree& tree, Renderer& renderer);
-
-private:
-    struct Item {
+    // One item as it is drawn: its local-to-canvas transform, its tint and the
+    // canvas rectangle it is confined to, if any.
+    struct Drawn {
         const CanvasItem* item;
         Transform2D xform;
         Color modulate;
+        std::optional<Rect2> clip;
+    };
+
+    void draw(SceneTree& tree, Renderer& renderer);
+    // The items of a frame in drawing order (last on top), without drawing
+    // them: what touches are tested against. Valid until the next call.
+    const std::vector<Drawn>& collect(SceneTree& tree);
+
+private:
+    struct Item {
+        Drawn drawn;
         int z;
     };
     struct Layer {
@@ -39,6 +52,7 @@ private:
         Transform2D xform;
         Color modulate;
         int z = 0;
+        std::optional<Rect2> clip = std::nullopt;
     };
     void walk(const Node* node, size_t layer, const Chain& chain);
     void walk_children(const Node* node, size_t layer, const Chain& chain, bool y_sort);
@@ -47,6 +61,7 @@ private:
     std::vector<Layer> layers_;
     size_t used_layers_ = 0;
     std::vector<size_t> order_;
+    std::vector<Drawn> drawn_;
     std::vector<std::vector<std::pair<float, const Node*>>> sort_scratch_;
     size_t sort_depth_ = 0;
 };

@@ -7,11 +7,20 @@
 
 namespace engine {
 
+// What a control does with a touch that lands on it (see engine/ui's UiInput):
+// takes it and hides it from the controls under it, takes it and lets it
+// through, or lets it through untouched.
+enum class InputFilter { Stop = 0, Pass = 1, Ignore = 2 };
+
 class Control : public CanvasItem {
     ENGINE_CLASS(Control, CanvasItem)
 public:
     Vec2 position;
     Vec2 size;
+    // Pictures and texts let touches through; the touch controls stop them.
+    InputFilter input_filter = InputFilter::Ignore;
+    // Draws the control and everything under it only inside its rectangle.
+    bool clip_contents = false;
 
     Rect2 rect() const { return {position, size}; }
     // The rectangle on the canvas (ignoring any rotation of its parents).

@@ -18,8 +18,9 @@ public:
         Rect2 dst;  // Rect: the rectangle; Line: from = position, to = position + size
         Transform2D xform;
         Color color;
-        float width = 0.0f;  // Line
-        int font_size = 0;   // Text
+        float width = 0.0f;                        // Line
+        int font_size = 0;                         // Text
+        std::optional<Rect2> clip = std::nullopt;  // as set when the call was made
 
         // Where a local point of the call lands on the canvas.
         Vec2 canvas(Vec2 local) const { return xform.xform(local); }
@@ -31,12 +32,14 @@ public:
     void draw_line(Vec2 from, Vec2 to, float width, const Transform2D& xform, Color color) override;
     void draw_text(std::string_view text, int font_size, Vec2 position, const Transform2D& xform,
                    Color color) override;
+    void set_clip(const std::optional<Rect2>& canvas_rect) override { clip_ = canvas_rect; }
 
     const std::vector<Call>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
 
 private:
     std::vector<Call> calls_;
+    std::optional<Rect2> clip_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // so rotation, scale and mirroring (a negative scale) come with it. Colours
 // multiply what is drawn; factors above 1 saturate. Backends: SdlCanvas (a
 // window or an offscreen surface) and NullRenderer (records calls for tests).
+#include <optional>
 #include <string_view>
 
 #include "engine/math/Color.h"
@@ -39,6 +40,9 @@ public:
     // default font at `font_size` canvas pixels (see FontLibrary for metrics).
     virtual void draw_text(std::string_view text, int font_size, Vec2 position,
                            const Transform2D& xform, Color color) = 0;
+    // Later calls draw only inside this canvas rectangle (a scrolled list's
+    // box); none: the whole canvas again.
+    virtual void set_clip(const std::optional<Rect2>& canvas_rect) = 0;
 };
 
 }  // namespace engine

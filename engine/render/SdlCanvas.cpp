@@ -153,4 +153,14 @@ void SdlCanvas::draw_text(std::string_view text, int font_size, Vec2 position,
                  Vec2{float(e->width), float(e->height)}, q, color);
 }
 
+void SdlCanvas::set_clip(const std::optional<Rect2>& canvas_rect) {
+    if (!canvas_rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect2 r{canvas_rect->position * scale_, canvas_rect->size * scale_};
+    const SDL_Rect pixels = whole_pixels(r);
+    SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
 }  // namespace engine

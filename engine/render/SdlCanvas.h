@@ -30,6 +30,7 @@ public:
     void draw_line(Vec2 from, Vec2 to, float width, const Transform2D& xform, Color color) override;
     void draw_text(std::string_view text, int font_size, Vec2 position, const Transform2D& xform,
                    Color color) override;
+    void set_clip(const std::optional<Rect2>& canvas_rect) override;
 
 private:
     // Corners in order top-left, top-right, bottom-right, bottom-left of the
