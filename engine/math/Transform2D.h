@@ -2,6 +2,7 @@
 // A 2D affine transform (columns x, y and origin), as canvas items and areas use it.
 #include <cmath>
 
+#include "engine/math/Rect2.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
@@ -32,6 +33,17 @@ struct Transform2D {
         Transform2D inv{Vec2{y.y * idet, -x.y * idet}, Vec2{-y.x * idet, x.x * idet}, Vec2{}};
         inv.origin = -inv.basis_xform(origin);
         return inv;
+    }
+    // The axis-aligned box that a transformed rectangle covers.
+    constexpr Rect2 xform_bounds(const Rect2& r) const {
+        const Vec2 a = r.position, b = r.end();
+        const Vec2 corners[4] = {xform(a), xform({b.x, a.y}), xform(b), xform({a.x, b.y})};
+        Vec2 lo = corners[0], hi = corners[0];
+        for (const Vec2& c : corners) {
+            lo = {c.x < lo.x ? c.x : lo.x, c.y < lo.y ? c.y : lo.y};
+            hi = {c.x > hi.x ? c.x : hi.x, c.y > hi.y ? c.y : hi.y};
+        }
+        return {lo, hi - lo};
     }
     float rotation() const { return std::atan2(x.y, x.x); }
     Vec2 scale() const {

@@ -11,21 +11,6 @@
 
 namespace engine {
 
-namespace {
-// The canvas rectangle a transformed local rectangle covers.
-Rect2 bounds(const Transform2D& xform, const Rect2& local) {
-    const Vec2 a = local.position, b = local.end();
-    const Vec2 p[4] = {xform.xform(a), xform.xform({b.x, a.y}), xform.xform(b),
-                       xform.xform({a.x, b.y})};
-    Vec2 lo = p[0], hi = p[0];
-    for (const Vec2& q : p) {
-        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
-        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
-    }
-    return {lo, hi - lo};
-}
-}  // namespace
-
 size_t CanvasDrawer::open_layer(int number, const Transform2D& base) {
     if (used_layers_ == layers_.size()) layers_.emplace_back();
     Layer& l = layers_[used_layers_];
@@ -90,7 +75,7 @@ void CanvasDrawer::walk(const Node* node, size_t layer, const Chain& chain) {
     Chain mine{chain.xform * ci->local_transform(), chain.modulate * ci->modulate,
                ci->z_as_relative ? chain.z + ci->z_index : ci->z_index, chain.clip};
     if (auto* control = dynamic_cast<const Control*>(ci); control && control->clip_contents) {
-        const Rect2 own = bounds(mine.xform, Rect2({}, control->size));
+        const Rect2 own = mine.xform.xform_bounds(Rect2({}, control->size));
         mine.clip = chain.clip ? chain.clip->intersection(own) : own;
     }
     layers_[layer].items.push_back(

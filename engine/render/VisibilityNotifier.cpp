@@ -1,7 +1,5 @@
 #include "engine/render/VisibilityNotifier.h"
 
-#include <algorithm>
-
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasService.h"
@@ -31,16 +29,7 @@ void VisibilityNotifier::update(const Rect2& world_view) {
         xform = layer->transform() * xform;
         view = Rect2(0.0f, 0.0f, Renderer::kCanvasWidth, Renderer::kCanvasHeight);
     }
-    // The bounding box of the transformed rectangle.
-    const Vec2 a = rect.position, b = rect.position + rect.size;
-    const Vec2 corners[4] = {xform.xform(a), xform.xform({b.x, a.y}), xform.xform(b),
-                             xform.xform({a.x, b.y})};
-    Vec2 lo = corners[0], hi = corners[0];
-    for (const Vec2& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    const bool now = Rect2(lo, hi - lo).intersects(view);
+    const bool now = xform.xform_bounds(rect).intersects(view);
     if (now == on_screen_) return;
     on_screen_ = now;
     if (now)
