@@ -3,6 +3,8 @@
 #include "engine/core/SceneTree.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/Touches.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureInfo.h"
 
 namespace engine {
 
@@ -73,6 +75,15 @@ void TouchScreenButton::validate(std::vector<std::string>& errors) const {
     if (shape != "rectangle" && shape != "circle")
         errors.push_back(path() + ": shape must be \"rectangle\" or \"circle\", not \"" + shape +
                          "\"");
+}
+
+void TouchScreenButton::draw(Renderer& renderer, const Transform2D& xform, Color modulate) const {
+    const std::string& texture =
+        is_pressed() && !texture_pressed.empty() ? texture_pressed : texture_normal;
+    if (texture.empty()) return;
+    const Vec2 tex = TextureInfo::size(texture);
+    renderer.draw_texture(texture, Rect2({}, tex), Rect2(shape_center - tex * 0.5f, tex), xform,
+                          modulate);
 }
 
 }  // namespace engine

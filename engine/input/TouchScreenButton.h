@@ -39,6 +39,9 @@ public:
     void exit_tree() override;
     void input(const InputEvent& event) override;
     void validate(std::vector<std::string>& errors) const override;
+    // The pressed picture while held (the normal one if it has none),
+    // centred on the shape.
+    void draw(Renderer& renderer, const Transform2D& xform, Color modulate) const override;
 
 private:
     void press(int finger);
