@@ -1,0 +1,19 @@
+#pragma once
+// Lays its visible child controls out in rows of `columns`, in child order:
+// each column as wide as its widest child, each row as tall as its tallest,
+// `separation` between them. The grid takes the size of what it holds, so a
+// scroll container around it knows how far it scrolls.
+#include "engine/ui/Container.h"
+
+namespace engine {
+
+class GridContainer final : public Container {
+    ENGINE_CLASS(GridContainer, Container)
+public:
+    int columns = 1;
+    Vec2 separation{4.0f, 4.0f};
+
+    void fit_children() override;
+};
+
+}  // namespace engine
