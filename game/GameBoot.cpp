@@ -8,7 +8,8 @@ namespace game {
 
 namespace {
 // The order matters: later singletons read the state of earlier ones as they enter.
-constexpr std::array kSingletons{"General"};
+constexpr std::array kSingletons{"General", "Transition", "GeneralMusicPlayer",
+                                 "BlackLinesVertical"};
 }  // namespace
 
 bool boot(engine::SceneTree& tree) {

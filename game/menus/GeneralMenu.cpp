@@ -1,0 +1,19 @@
+#include "game/menus/GeneralMenu.h"
+
+#include "engine/core/SceneTree.h"
+#include "game/state/GeneralMusicPlayer.h"
+#include "game/state/Transition.h"
+
+namespace game {
+
+ENGINE_REGISTER(GeneralMenu) {
+    cls.method("on_play_pressed", &GeneralMenu::on_play_pressed);
+}
+
+void GeneralMenu::on_play_pressed() {
+    if (!tree()) return;
+    if (auto* t = Transition::find(*tree())) t->change_scene(kTownMap, "Black");
+    if (auto* music = GeneralMusicPlayer::find(*tree())) music->theme_resong("TulvarMap");
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// The main menu, for now one play button that leads to the town map. The
+// music stays paused here (the music player sees to it); the town track
+// chosen on the way out waits at its beginning until the map clears the pause.
+#include "engine/core/ClassBuilder.h"
+#include "engine/render/Node2D.h"
+
+namespace game {
+
+class GeneralMenu final : public engine::Node2D {
+    ENGINE_CLASS(GeneralMenu, engine::Node2D)
+public:
+    static constexpr const char* kTownMap = "GeneralGameScenes/TulvarMap";
+
+    void on_play_pressed();
+};
+
+}  // namespace game
