@@ -42,6 +42,7 @@ TEST(GeneratedAssets, PicturesDecodeAtTheirStatedSizes) {
         {"textures/ui/SampleButton_pressed.png", 64, 64},
         {"textures/characters/SampleFigure.png", 6 * 32, 2 * 48},  // 12 frames, 6 to a row
         {"textures/items/SampleIcon.png", 32, 32},
+        {"textures/ui/AchievementIcons.png", 42 * 32, 32},  // a sheet: one icon per glyph
         {"textures/town/SampleHouse.png", 96, 80},
         {"textures/effects/SampleBurst.png", 4 * 48, 48},
     };
@@ -83,6 +84,7 @@ TEST(Generator, RefusesBrokenEntriesNamingWhatIsWrong) {
         {R"({"assets": [{"sound": "a.ogg", "kind": "moo"}]})", "unknown sound kind"},
         {R"({"assets": [{"figure": "a.png", "poses": "idle:zero"}]})", "bad pose"},
         {R"({"assets": [{"icon": "a.png", "size": [0, 4]}]})", "out of range"},
+        {R"({"assets": [{"icon": "a.png", "glyphs": "A"}]})", "must be a list of texts"},
         {R"({"assets": [{"tune": "a.ogg", "root": "H9"}]})", "bad note"},
         {R"({"things": []})", "needs {\"assets\""},
     };

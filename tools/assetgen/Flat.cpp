@@ -28,17 +28,27 @@ std::vector<P> star(P c, int points, float r_out, float r_in, float turn) {
 }
 }  // namespace
 
+namespace {
+void icon_at(Image& img, GlyphFont& font, float x0, Size s, Rgba c, const std::string& mark) {
+    const float w = float(s.w), h = float(s.h), o = std::max(1.0f, w / 24.0f);
+    img.rect(x0 + 0.5f, 0.5f, w - 1, h - 1, w * 0.22f, Palette::ink());
+    img.rect(x0 + 0.5f + o, 0.5f + o, w - 1 - 2 * o, h - 1 - 2 * o, w * 0.2f, c.darker(0.2f));
+    img.rect(x0 + 0.5f + o, 0.5f + o, w - 1 - 2 * o, (h - 1 - 2 * o) * 0.55f, w * 0.2f, c);
+    glyph(img, font, mark, x0 + o * 2, o * 2 + 1, w - o * 4, h - o * 4,
+          Palette::ink().with_alpha(0.45f));
+    glyph(img, font, mark, x0 + o * 2, o * 2, w - o * 4, h - o * 4, Palette::white());
+}
+}  // namespace
+
 Image paint_icon(const Params& p, GlyphFont& font) {
     const Size s = p.size("size", {32, 32});
     const Rgba c = p.colour("color", "gold");
-    Image img(s.w, s.h);
-    const float w = float(s.w), h = float(s.h), o = std::max(1.0f, w / 24.0f);
-    img.rect(0.5f, 0.5f, w - 1, h - 1, w * 0.22f, Palette::ink());
-    img.rect(0.5f + o, 0.5f + o, w - 1 - 2 * o, h - 1 - 2 * o, w * 0.2f, c.darker(0.2f));
-    img.rect(0.5f + o, 0.5f + o, w - 1 - 2 * o, (h - 1 - 2 * o) * 0.55f, w * 0.2f, c);
-    glyph(img, font, p.text("glyph", ""), o * 2, o * 2 + 1, w - o * 4, h - o * 4,
-          Palette::ink().with_alpha(0.45f));
-    glyph(img, font, p.text("glyph", ""), o * 2, o * 2, w - o * 4, h - o * 4, Palette::white());
+    std::vector<std::string> marks = p.texts("glyphs");
+    if (marks.empty()) marks.push_back(p.text("glyph", ""));
+    if (size_t(s.w) * marks.size() > 8192) throw ManifestError("the icon sheet is wider than 8192");
+    Image img(s.w * int(marks.size()), s.h);
+    for (size_t i = 0; i < marks.size(); ++i)
+        icon_at(img, font, float(s.w * int(i)), s, c, marks[i]);
     return img;
 }
 

@@ -2,6 +2,8 @@
 // The generator's flat pictures other than figures: item icons, touch
 // buttons, buildings and effects. Entry fields (all but the path optional):
 //   {"icon": PATH, "glyph": "♥", "color": C, "size": 32}
+//   {"icon": PATH, "glyphs": ["♥", "★"], ...}: a sheet of icons in one row, frame n
+//   showing glyph n
 //   {"button": PATH, "pressed": PATH2, "glyph": "A", "color": C, "size": 64, "shape":
 //   "circle"|"rectangle"}
 //   {"building": PATH, "color": C, "size": [96, 80], "doors": 1, "windows": 2}

@@ -10,6 +10,19 @@ std::string Params::text(const char* key, const std::string& fallback) const {
     return j_[key].get<std::string>();
 }
 
+std::vector<std::string> Params::texts(const char* key) const {
+    std::vector<std::string> out;
+    if (!j_.contains(key)) return out;
+    const auto& v = j_[key];
+    if (!v.is_array()) throw ManifestError(std::string("\"") + key + "\" must be a list of texts");
+    for (const auto& e : v) {
+        if (!e.is_string())
+            throw ManifestError(std::string("\"") + key + "\" must be a list of texts");
+        out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
 double Params::number(const char* key, double fallback) const {
     if (!j_.contains(key)) return fallback;
     if (!j_[key].is_number()) throw ManifestError(std::string("\"") + key + "\" must be a number");

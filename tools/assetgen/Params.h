@@ -3,6 +3,7 @@
 // kind throws ManifestError naming it.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,8 @@ public:
     double number(const char* key, double fallback) const;
     int whole(const char* key, int fallback) const;
     Rgba colour(const char* key, const char* fallback) const;
+    // A list of texts; empty when the key is absent.
+    std::vector<std::string> texts(const char* key) const;
     // A number (a square) or [w, h].
     Size size(const char* key, Size fallback) const;
 
