@@ -32,12 +32,28 @@ ENGINE_REGISTER(General) {
     cls.method("add_thanks", &General::add_thanks);
     cls.method("achivements_add", &General::achivements_add);
     cls.method("achivements_check", &General::achivements_check);
+    cls.method("item_collection_check", &General::item_collection_check);
+    cls.method("acvivements_message_spawn", &General::acvivements_message_spawn);
+    cls.method("add_quest", &General::add_quest);
+    cls.method("search_id", &General::search_id);
+    cls.method("check_selected_quests", &General::check_selected_quests);
+    cls.method("complete_quest_check", &General::complete_quest_check);
+    cls.method("quest_treb_check", &General::quest_treb_check);
+    cls.method("quest_complete", &General::quest_complete);
+    cls.method("full_quest_delete", &General::full_quest_delete);
+    cls.method("id_set", &General::id_set);
     cls.method("stand_index_check", &General::stand_index_check);
     cls.method("stand_append_collections", &General::stand_append_collections);
+    cls.method("add_stand_to_slot", &General::add_stand_to_slot);
+    cls.method("return_stand_from_slot", &General::return_stand_from_slot);
+    cls.method("restand_to_slot", &General::restand_to_slot);
     cls.method("message_spawn", &General::message_spawn);
+    cls.method("damage_effect", &General::damage_effect);
     cls.method("timer_fennick_start", &General::timer_fennick_start);
     cls.method("fennick_money_up", &General::fennick_money_up);
     cls.method("nail_timer_start", &General::nail_timer_start);
+    cls.method("nail_plus", &General::nail_plus);
+    cls.method("on_anim_activate_end", &General::on_anim_activate_end);
 }
 
 General::General() {
@@ -52,6 +68,10 @@ General::General() {
 
 General* General::find(const engine::SceneTree& tree) {
     return dynamic_cast<General*>(tree.singleton("General"));
+}
+
+General* General::find(const engine::Node& node) {
+    return node.tree() ? find(*node.tree()) : nullptr;
 }
 
 void General::enter_tree() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Node.h"
+#include "engine/core/Task.h"
 #include "engine/core/TimerRef.h"
 #include "engine/core/Variant.h"
 #include "engine/math/Vec2.h"
@@ -27,6 +28,8 @@ public:
 
     // The singleton of a tree; null before the game has booted.
     static General* find(const engine::SceneTree& tree);
+    // The singleton of the node's tree; null outside a tree.
+    static General* find(const engine::Node& node);
 
     void enter_tree() override;
     void physics_process(double delta) override;
@@ -341,23 +344,58 @@ public:
     int64_t check_tutorial_array(double id) const;
     void add_thanks();
 
+    // ---- Quests (GeneralQuests.cpp) -----------------------------------------
+    // A QuestId is family.stage; it keeps the kind it was granted in (2 an
+    // integer, 2.05 a real) and compares by value.
+    void add_quest(const std::string& author, const engine::Variant& id, const std::string& name,
+                   const engine::VariantList& trebovania, const engine::VariantList& reward,
+                   const std::string& stand, const std::string& rusname,
+                   const std::string& rusauthor, const std::string& russtand, bool is_last,
+                   const std::string& technic, const std::string& rustechnic,
+                   const std::string& custom_treb, const std::string& custom_reward);
+    int64_t search_id(const engine::Variant& id) const;
+    bool check_selected_quests(const engine::Variant& id) const;
+    // The whole completion test of one record (items, Zezid and technique,
+    // the stage's own condition), as the talk and the quest list apply it.
+    bool quest_can_complete(const engine::Dict& quest) const;
+    // The stage's own condition (pizzas, money, a mini-game...), true for none.
+    bool quest_stage_condition(const engine::Variant& id) const;
+    void complete_quest_check(const engine::Variant& family);
+    void quest_treb_check(int64_t position);
+    void quest_complete(const engine::Variant& id, const engine::VariantList& reward, bool last,
+                        const engine::VariantList& trebovania);
+    void full_quest_delete(const engine::Variant& id);
+    void id_set();
+
     // ---- Achievements (GeneralAchievements.cpp) -----------------------------
     void achivements_add();
     void achivements_check();
+    bool item_collection_check() const;
+    void acvivements_message_spawn();
     // The one road for marking an achievement done from outside: sets the flag
     // and queues the id, both only when the flag was false. False for an id
     // outside the table.
     bool acvivement_mark(int64_t id);
 
-    // ---- Zezid names and collection (GeneralStands.cpp) ---------------------
+    // ---- Zezid names, storage and collection (GeneralStands.cpp,
+    //      GeneralStorage.cpp) --------------------------------------------------
     void stand_index_check();
     void stand_append_collections(int64_t stand);
+    void add_stand_to_slot(int64_t slot);
+    void return_stand_from_slot(int64_t slot);
+    void restand_to_slot(int64_t slot);
+    // What giving up the current Zezid costs: the quest chain tied to it, each
+    // stage deleted only when it is active or completed. The disc uses it too.
+    void stand_quest_chain_delete();
 
-    // ---- Pop-ups and timers (GeneralMessages.cpp, GeneralTimers.cpp) --------
+    // ---- Pop-ups, flash and timers (GeneralMessages.cpp, GeneralTimers.cpp) -
     void message_spawn(const std::string& kind, const std::string& text);
+    void damage_effect(const std::string& kind);
     void timer_fennick_start(double seconds);
     void fennick_money_up();
     void nail_timer_start();
+    void nail_plus();
+    void on_anim_activate_end();
     // A fresh stopped timer, attached to General.
     engine::TimerRef make_timer(const std::string& name);
     // Moves the timer under `owner` (its life then ends with that node).
@@ -371,8 +409,19 @@ public:
 private:
     void upkeep_stands();
     bool scene_holds_back_item_lines() const;
+    bool storage_slot_exists(int64_t slot) const;
+    void storage_exchange(int64_t slot, bool acts);
+    // The player node as the nail refill finds it, or null.
+    engine::Node* player_node() const;
+    // Coroutines take their arguments by value: the frame outlives the caller.
+    engine::Task<> message_show(std::string kind, std::string text);
+    engine::Task<> acvivements_message_show();
 
     engine::NodeRef<engine::Timer> fennick_connected_;
+    engine::NodeRef<engine::Timer> nail_connected_;
+    // The player's own refill step is connected once per timer and player.
+    engine::NodeRef<engine::Timer> nail_player_timer_;
+    engine::NodeRef<engine::Node> nail_player_;
 };
 
 }  // namespace game

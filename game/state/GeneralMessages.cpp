@@ -1,11 +1,72 @@
-// Pop-up messages.
+// Pop-up messages and the damage flash: short-lived scenes that General makes
+// in the current scene and that clear their busy flags as they leave.
+#include "engine/core/SceneTree.h"
+#include "engine/scene/SceneLibrary.h"
 #include "game/state/General.h"
 
 namespace game {
 
-// The call point of every pop-up ("Center", "Quest", "Item"). The pop-up
-// scenes come with the HUD; until then a message is dropped, and the item
-// lines stay gathered in item_name.
-void General::message_spawn(const std::string&, const std::string&) {}
+namespace {
+
+const char* popup_scene(const std::string& kind) {
+    if (kind == "Center") return "Scenes/Message";
+    if (kind == "Quest") return "Scenes/MessageRight";
+    if (kind == "Item") return "Scenes/MessageLeft";
+    return nullptr;
+}
+
+// The flash's code by kind; any other text, in use "Blocked", is 3.
+int64_t flash_code(const std::string& kind) {
+    if (kind == "Default") return 1;
+    if (kind == "Aggresive") return 2;
+    if (kind == "Parirovanie") return 4;
+    if (kind == "Rage") return 5;
+    return 3;
+}
+
+bool scene_is(const engine::SceneTree* tree, std::initializer_list<const char*> names) {
+    if (!tree) return false;
+    const std::string current = tree->current_scene_name();
+    for (const char* n : names)
+        if (current == n) return true;
+    return false;
+}
+
+}  // namespace
+
+void General::message_spawn(const std::string& kind, const std::string& text) {
+    if (scene_is(tree(), {"Shop", "CafeShop"})) {
+        text_message.clear();
+        return;
+    }
+    message_show(kind, text);
+}
+
+engine::Task<> General::message_show(std::string kind, std::string text) {
+    // Promo-code gifts and the leaf mini-game's hints show in the scene after.
+    co_await engine::poll_while(*this, [this] {
+        return scene_is(tree(), {"GameSettings", "GarrowinAct2MiniGame"});
+    });
+    engine::Node* scene = tree() ? tree()->current_scene() : nullptr;
+    engine::Node* gui = scene ? scene->get_node("GUI") : nullptr;
+    const char* path = popup_scene(kind);
+    auto popup = gui && path ? engine::SceneLibrary::instantiate(path) : nullptr;
+    // Nowhere to show it (a menu has no HUD): dropped, and nothing is left
+    // marked as on screen.
+    if (!popup) co_return;
+    message_activate = true;
+    text_message = text;
+    // The pop-up copies text_message as it enters, so each keeps its own text.
+    gui->add_child(std::move(popup));
+}
+
+void General::damage_effect(const std::string& kind) {
+    if (block_damage != 0) return;
+    engine::Node* scene = tree() ? tree()->current_scene() : nullptr;
+    auto flash = scene ? engine::SceneLibrary::instantiate("Scenes/DamageVFX") : nullptr;
+    if (!flash) return;
+    block_damage = flash_code(kind);
+    scene->add_child(std::move(flash));
+}
 
 }  // namespace game

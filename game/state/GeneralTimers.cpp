@@ -1,4 +1,7 @@
 // The shared timers and the money pool's refill.
+#include <algorithm>
+
+#include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "game/state/General.h"
 
@@ -38,8 +41,50 @@ void General::fennick_money_up() {
     save_save();
 }
 
-// The nail refill comes with the nail Stands' indicator; the upkeep already
-// calls it whenever a nail is spent and no refill runs.
-void General::nail_timer_start() {}
+engine::Node* General::player_node() const {
+    engine::Node* scene = tree() ? tree()->current_scene() : nullptr;
+    if (!scene) return nullptr;
+    if (scene->name() == "TulvarMap")
+        return tree()->root()->get_node("TulvarMap/SortingY/GGPlayer");
+    return scene->get_node("YSorting/GGPlayer");
+}
+
+void General::nail_timer_start() {
+    engine::Timer* t = nail_timer.get();
+    if (!t) return;
+    if (nail_connected_.get() != t) {
+        t->timeout.connect(this, [this] { nail_plus(); });
+        nail_connected_ = t->ref<engine::Timer>();
+    }
+    engine::Node* player = player_node();
+    if (player && (nail_player_.get() != player || nail_player_timer_.get() != t)) {
+        t->timeout.connect(player, [player] { engine::call(player, "nail_plus"); });
+        nail_player_ = player->ref();
+        nail_player_timer_ = t->ref<engine::Timer>();
+    }
+    if (stand_index == "GarrowinAct1" || stand_index == "GarrowinAct2") t->wait_time = 2;
+    if (stand_index == "GarrowinAct3") t->wait_time = 3;
+    t->one_shot = true;
+    attach_timer(nail_timer, *this);
+    // A running refill starts over: every nail fired postpones it.
+    t->start();
+}
+
+// The spent nails run from the front, so the last of them comes back.
+void General::nail_plus() {
+    const auto spent = std::count(nail_count.begin(), nail_count.end(), 0);
+    if (spent == 0 || is_invent_show || dialog_activate || enemy_time_stop) return;
+    nail_count[size_t(spent - 1)] = 1;
+}
+
+void General::on_anim_activate_end() {
+    engine::Node* player =
+        tree() ? tree()->root()->get_node("TulvarMap/SortingY/GGPlayer") : nullptr;
+    if (!player) return;
+    const auto id =
+        arrow_activated.connect(player, [player] { engine::call(player, "arrow_activated"); });
+    arrow_activated.emit();
+    arrow_activated.disconnect(id);
+}
 
 }  // namespace game

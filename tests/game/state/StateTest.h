@@ -8,6 +8,7 @@
 
 #include "engine/io/ValueReader.h"
 #include "engine/io/ValueWriter.h"
+#include "engine/scene/SceneLibrary.h"
 #include "game/state/General.h"
 #include "tests/support/GameHarness.h"
 
@@ -66,6 +67,14 @@ protected:
     void enter_scene(const std::string& name) {
         h.tree().set_current_scene(std::make_unique<engine::Node>(name));
         h.step();
+    }
+    // A scene of tests/assets/scenes/Test/ (TulvarMap, Street: each with a GUI).
+    engine::Node* enter_test_scene(const std::string& name) {
+        auto scene = engine::SceneLibrary::instantiate("Test/" + name);
+        EXPECT_TRUE(scene) << name;
+        engine::Node* s = h.tree().set_current_scene(std::move(scene));
+        h.step();
+        return s;
     }
 
     GameHarness h;
