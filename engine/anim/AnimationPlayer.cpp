@@ -310,7 +310,10 @@ void AnimationPlayer::validate(std::vector<std::string>& errors) const {
     const std::string where = "animation player " + path();
     for (const std::string& e : data_errors_) errors.push_back(where + ": " + e);
     Node* root = get_node(root_node);
-    if (!root) {
+    // The root of a file of its own drives the scene it is instanced into;
+    // its track paths are checked there.
+    const bool placed_later = !root && !parent();
+    if (!root && !placed_later) {
         errors.push_back(where + ": root_node '" + root_node + "' not found");
         return;
     }
@@ -323,6 +326,7 @@ void AnimationPlayer::validate(std::vector<std::string>& errors) const {
                     errors.push_back(at + ": a key at " + Variant(t.key_time(k)).to_string() +
                                      " lies outside the length");
             }
+            if (placed_later) continue;
             Node* n = root->get_node(t.path());
             if (!n) {
                 errors.push_back(at + ": no node at '" + t.path() + "'");

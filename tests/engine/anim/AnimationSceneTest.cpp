@@ -58,5 +58,16 @@ TEST(AnimationScenes, ValidationNamesBrokenTracks) {
         EXPECT_TRUE(mentions(errors, fault)) << fault;
 }
 
+// A file whose root is an animation player drives the scene it is placed in:
+// alone only its own data is checked, placed its paths are.
+TEST(AnimationScenes, AnAnimationFileIsCheckedWhereItIsPlaced) {
+    use_test_assets();
+    auto alone = SceneLibrary::validate("Test/AnimationAlone");
+    EXPECT_TRUE(mentions(alone, "lies outside the length"));
+    EXPECT_FALSE(mentions(alone, "not found"));
+    EXPECT_FALSE(mentions(alone, "no node"));
+    EXPECT_TRUE(mentions(SceneLibrary::validate("Test/AnimationPlaced"), "no node at 'Mover'"));
+}
+
 }  // namespace
 }  // namespace test
