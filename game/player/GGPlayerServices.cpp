@@ -1,0 +1,121 @@
+// What the player's touch sensor reports, and the small services other
+// subsystems call on the player: the dialog request, healing, the donors'
+// hall, the held-item entry and the end of a missed spin-lesson try.
+#include "engine/core/SceneTree.h"
+#include "engine/physics/Area.h"
+#include "engine/render/CanvasItem.h"
+#include "game/enemies/Enemy.h"
+#include "game/player/GGPlayer.h"
+#include "game/state/General.h"
+
+namespace game {
+
+namespace {
+
+struct Interaction {
+    const char* group;
+    float code;
+};
+// The InteractionCode of each area the item box can stand at. The first
+// eleven are matched first, before the knives; the last two after them.
+constexpr Interaction kInteractions[] = {
+    {"Brennic", 1},         {"Pellam", 2},       {"Tolvik", 3},         {"Fennick", 4},
+    {"Hollan", 5},          {"Tamsel", 6},       {"DefaultEnemy", -1},  {"BullingEnemy", -1.01f},
+    {"Varkon", -1.02f},     {"Cafe", -2},        {"CafeDoor", -2.01f},  {"Coffee", -2.02f},
+    {"Fontan", -2.03f},
+};
+constexpr size_t kFirstMatched = 11;
+
+}  // namespace
+
+void GGPlayer::on_item_box_entered(engine::Node* other) {
+    if (!other) return;
+    General& g = *g_;
+    for (size_t i = 0; i < kFirstMatched; ++i) {
+        if (other->is_in_group(kInteractions[i].group)) {
+            g.collision_npc = {1, kInteractions[i].code};
+            break;
+        }
+    }
+    const bool time_held = g.time_stop || g.enemy_time_stop;
+    if (other->is_in_group("Knife") && !time_held)
+        if (Enemy* e = enemy()) e->knife_player_attack();
+    if (other->is_in_group("KnifeBigCount")) {
+        if (!time_held)
+            if (Enemy* e = enemy()) e->knife_player_attack_big();
+    } else if (other->is_in_group("TreeMiniGame")) {
+        g.tree_mini_game_collision = true;
+    } else {
+        for (size_t i = kFirstMatched; i < std::size(kInteractions); ++i) {
+            if (other->is_in_group(kInteractions[i].group)) {
+                g.collision_npc = {1, kInteractions[i].code};
+                break;
+            }
+        }
+    }
+}
+
+void GGPlayer::on_item_box_exited(engine::Node* other) {
+    if (!other) return;
+    General& g = *g_;
+    // Leaving any such area clears the code, even while another is still touched.
+    for (const Interaction& i : kInteractions)
+        if (other->is_in_group(i.group)) g.collision_npc = {0, 0};
+    if (other->is_in_group("TreeMiniGame")) g.tree_mini_game_collision = false;
+}
+
+void GGPlayer::dialog_create(const engine::Variant& ans1, const engine::Variant& ans2,
+                             const engine::Variant& ans3, const engine::Variant& ans4,
+                             const engine::Variant& ans5, const std::string& text,
+                             const std::string& name, const std::string& eng_name) {
+    General& g = *g_;
+    g.dialog_create_signal = true;
+    g.answer_1 = ans1;
+    g.answer_2 = ans2;
+    g.answer_3 = ans3;
+    g.answer_4 = ans4;
+    g.answer_5 = ans5;
+    g.text_dialog = text;
+    g.npc_name = name;
+    g.npc_eng_name = eng_name;
+}
+
+void GGPlayer::health_up(double amount) {
+    General& g = *g_;
+    if (g.heart_points <= g.hp_max - amount)
+        g.heart_points += amount;
+    else
+        g.heart_points = g.hp_max;
+    engine::Node* burst =
+        spawn("Scenes/HealthUpParticles", nullptr, [amount](engine::Node& particles) {
+            particles.set("one_shot", true);
+            particles.set("amount", int64_t(amount * 4));
+            particles.set("z_index", 1);
+        });
+    if (burst) burst->set("global_position", g.player_pos - engine::Vec2{0, 30});
+}
+
+void GGPlayer::thanks_panel_activate() {
+    g_->player_pos_save = global_position();
+    engine::call(tree()->singleton("Transition"), "change_scene",
+                 "GeneralGameScenes/FullestThanks", "Black");
+}
+
+void GGPlayer::on_item_activate() {
+    const General& g = *g_;
+    // The mini-game flag is not asked: the spin lesson is pressed through it.
+    if (!ui_gate_open(false) || g.attacked || g.dashed) return;
+    engine::call(this, "item_activate", g.item_in_arm);
+}
+
+void GGPlayer::false_lesson_timer_end() {
+    General& g = *g_;
+    General::attach_timer(g.timer_spin, g);
+    attemp_lesson_spin_count = 0;
+    false_spin_count = 0;
+    true_spin_count = 0;
+    g.mini_game_first_number = 0;
+    g.mini_game_second_number = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+// The test arena booted in the real game: the player under YSorting with the
+// stub enemy beside it, the bounds published from the arena's markers as an
+// arena root publishes them, and General at hand. Tests drive the player as
+// the HUD will: by General's fields and by calling its methods by name.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/scene/SceneLibrary.h"
+#include "game/player/GGPlayer.h"
+#include "game/state/General.h"
+#include "tests/game/player/StubButton.h"
+#include "tests/game/player/StubEnemy.h"
+#include "tests/support/GameHarness.h"
+
+namespace test {
+
+using engine::Vec2;
+
+class PlayerFixture : public ::testing::Test {
+protected:
+    PlayerFixture() { enter("PlayerArena"); }
+
+    // The test arena under another scene name (the rules read the name).
+    void enter(const std::string& scene_name) {
+        auto scene = engine::SceneLibrary::instantiate("Test/PlayerArena");
+        ASSERT_NE(scene, nullptr);
+        scene->set_name(scene_name);
+        engine::Node* s = h.tree().set_current_scene(std::move(scene));
+        auto at = [s](const char* marker) {
+            return s->get_node_as<engine::Node2D>(marker)->global_position();
+        };
+        g.bottom_block_positon = at("HitBoxBlock");
+        g.top_block_position = at("HitBoxBlock2");
+        g.left_block_position = at("HitBoxBlock4");
+        g.right_block_position = at("HitBoxBlock5");
+        g.top_enemy_block_position = at("HitBoxBlock3");
+        g.bottom_enemy_block_positon = at("HitBoxBlock6");
+    }
+
+    game::GGPlayer& player() { return *h.node_as<game::GGPlayer>("YSorting/GGPlayer"); }
+    StubEnemy& enemy() { return *h.node_as<StubEnemy>("YSorting/Enemy"); }
+    StubButton& button(const char* name) {
+        return *h.node_as<StubButton>(std::string("GUI/Right_Less/") + name);
+    }
+    engine::AnimationPlayer& body() { return *player().body_animations(); }
+    engine::AnimationPlayer& zezid() { return *player().stand_animations(); }
+    void call(const char* method) { engine::call(&player(), method); }
+    template <class... A>
+    void call(const char* method, A&&... args) {
+        engine::call(&player(), method, std::forward<A>(args)...);
+    }
+    void step(uint64_t ticks = 1) { h.step(ticks); }
+    void seconds(double s) { h.step_seconds(s); }
+    Vec2 pos() { return player().global_position(); }
+    // Puts the player at a point and lets one tick publish it and its bound distances.
+    void place(Vec2 at) {
+        player().set_global_position(at);
+        step();
+    }
+    void choose_stand(int64_t number) {
+        g.stand_number = number;
+        g.stand_index_check();
+    }
+    // Summons the Zezid and lets the summon animation end.
+    void summon(int64_t number) {
+        choose_stand(number);
+        step();
+        call("on_stand_activate");
+        seconds(0.5);
+    }
+
+    GameHarness h;
+    game::General& g = *game::General::find(h.tree());
+};
+
+}  // namespace test
