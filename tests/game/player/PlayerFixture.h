@@ -19,11 +19,13 @@ namespace test {
 
 using engine::Vec2;
 
-class PlayerFixture : public ::testing::Test {
-protected:
-    PlayerFixture() { enter("PlayerArena"); }
+// A fresh game with the test arena current; one per case where cases must
+// not share timers.
+class Arena {
+public:
+    Arena() { enter("PlayerArena"); }
 
-    // The test arena under another scene name (the rules read the name).
+    // The test arena under another scene name (the rules read the name), one tick on.
     void enter(const std::string& scene_name) {
         auto scene = engine::SceneLibrary::instantiate("Test/PlayerArena");
         ASSERT_NE(scene, nullptr);
@@ -38,6 +40,7 @@ protected:
         g.right_block_position = at("HitBoxBlock5");
         g.top_enemy_block_position = at("HitBoxBlock3");
         g.bottom_enemy_block_positon = at("HitBoxBlock6");
+        step();
     }
 
     game::GGPlayer& player() { return *h.node_as<game::GGPlayer>("YSorting/GGPlayer"); }
@@ -72,8 +75,19 @@ protected:
         seconds(0.5);
     }
 
+    // Faces a side the way the stick turns the player, without moving it.
+    void face(const char* side) {
+        const Vec2 at = pos();
+        g.velocity_player = {std::string(side) == "left" ? -1.0f : 1.0f, 0};
+        step();
+        g.velocity_player = {};
+        place(at);
+    }
+
     GameHarness h;
     game::General& g = *game::General::find(h.tree());
 };
+
+class PlayerFixture : public ::testing::Test, public Arena {};
 
 }  // namespace test

@@ -1,0 +1,108 @@
+// What the item box reports when the player stands at something, and the
+// small services the other subsystems call on the player.
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "tests/game/player/PlayerFixture.h"
+#include "tests/support/Named.h"
+
+namespace test {
+namespace {
+
+using Sensors = PlayerFixture;
+
+// An area of `group` under the scene root, centred on `at`.
+engine::Area* area_at(Arena& a, const char* group, Vec2 at) {
+    auto* area = named<engine::Area>(a.h.tree().current_scene(), group);
+    area->add_to_group(group);
+    auto* shape = named<engine::CollisionShape>(area, "Shape");
+    shape->extents = {10, 10};
+    area->set_global_position(at);
+    return area;
+}
+
+const Vec2 kChest{450, 230};  // the middle of the item box
+const Vec2 kAway{450, -500};
+
+TEST_F(Sensors, TheItemBoxNamesWhatItTouchesUntilItLeaves) {
+    const struct {
+        const char* group;
+        float code;
+    } codes[] = {{"Brennic", 1},          {"Hollan", 5},          {"Tamsel", 6},
+                 {"DefaultEnemy", -1},    {"Varkon", -1.02f},     {"CafeDoor", -2.01f},
+                 {"Coffee", -2.02f},      {"Fontan", -2.03f}};
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.group);
+        engine::Area* area = area_at(*this, c.group, kChest);
+        step();
+        EXPECT_EQ(g.collision_npc, Vec2(1, c.code));
+        area->set_global_position(kAway);
+        step();
+        EXPECT_EQ(g.collision_npc, Vec2(0, 0));
+    }
+}
+
+TEST_F(Sensors, LeavingOneOfTwoOverlappingAreasClearsTheCode) {
+    engine::Area* first = area_at(*this, "Pellam", kChest);
+    step();
+    area_at(*this, "Tolvik", kChest + Vec2{0, 5});
+    step();
+    EXPECT_EQ(g.collision_npc, Vec2(1, 3));
+    first->set_global_position(kAway);
+    step();
+    EXPECT_EQ(g.collision_npc, Vec2(0, 0));
+}
+
+TEST_F(Sensors, KnivesReachTheEnemyOnlyWhileTimeRuns) {
+    engine::Area* knife = area_at(*this, "Knife", kChest);
+    step();
+    knife->set_global_position(kAway);
+    g.time_stop = true;
+    step();
+    knife->set_global_position(kChest);
+    step();
+    g.time_stop = false;
+    area_at(*this, "KnifeBigCount", kChest + Vec2{0, 3});
+    step();
+    EXPECT_EQ(enemy().calls,
+              (std::vector<std::string>{"knife_player_attack", "knife_player_attack_big"}));
+}
+
+TEST_F(Sensors, TheTreeOfTheLeafGameAndTheYSortAreas) {
+    engine::Area* tree = area_at(*this, "TreeMiniGame", kChest);
+    step();
+    EXPECT_TRUE(g.tree_mini_game_collision);
+    tree->set_global_position(kAway);
+    step();
+    EXPECT_FALSE(g.tree_mini_game_collision);
+    area_at(*this, "YSortGroup", pos());
+    step();
+    EXPECT_TRUE(g.player_on_ysort_area);
+}
+
+TEST_F(Sensors, DialogRequestAndHealing) {
+    call("dialog_create", engine::Variant("Да"), engine::Variant(0), engine::Variant("Нет"),
+         engine::Variant(0), engine::Variant(0), std::string("Привет."), std::string("Бренник"),
+         std::string("Brennic"));
+    EXPECT_TRUE(g.dialog_create_signal);
+    EXPECT_EQ(g.answer_1, engine::Variant("Да"));
+    EXPECT_EQ(g.answer_2, engine::Variant(0));
+    EXPECT_EQ(g.text_dialog, "Привет.");
+    EXPECT_EQ(g.npc_name, "Бренник");
+    EXPECT_EQ(g.npc_eng_name, "Brennic");
+
+    g.heart_points = 50;
+    call("health_up", 5.0);
+    EXPECT_EQ(g.heart_points, 55);
+    engine::Node* burst = h.tree().current_scene()->find_child("HealthUpParticles", false);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->get("amount"), engine::Variant(20));
+    g.heart_points = 99;
+    call("health_up", 2.0);
+    EXPECT_EQ(g.heart_points, 100);
+    seconds(2);
+    EXPECT_EQ(h.tree().current_scene()->find_child("HealthUpParticles", false), nullptr)
+        << "the bursts free themselves";
+}
+
+}  // namespace
+}  // namespace test
