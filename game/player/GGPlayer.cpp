@@ -221,7 +221,8 @@ void GGPlayer::ready() {
     // One punch or one Zezid blow lands once; the attack animations arm the shapes again.
     attack_area_->area_entered.connect(this, [this](const engine::VariantList& a) {
         if (engine::Node* n = a[0].as_node(); n && n->is_in_group("Enemy")) {
-            engine::NodeRef<engine::CollisionShape> shape = attack_shape_->ref<engine::CollisionShape>();
+            engine::NodeRef<engine::CollisionShape> shape =
+                attack_shape_->ref<engine::CollisionShape>();
             tree()->call_deferred(this, [shape] {
                 if (auto* s = shape.get()) s->disabled = true;
             });
@@ -229,7 +230,8 @@ void GGPlayer::ready() {
     });
     stand_area_->area_entered.connect(this, [this](const engine::VariantList& a) {
         if (engine::Node* n = a[0].as_node(); n && n->is_in_group("Enemy")) {
-            engine::NodeRef<engine::CollisionShape> shape = stand_shape_->ref<engine::CollisionShape>();
+            engine::NodeRef<engine::CollisionShape> shape =
+                stand_shape_->ref<engine::CollisionShape>();
             tree()->call_deferred(this, [shape] {
                 if (auto* s = shape.get()) s->disabled = true;
             });
@@ -380,7 +382,8 @@ void GGPlayer::arena_steps(double delta) {
 
 void GGPlayer::regeneration() {
     const General& g = *g_;
-    if (!g.attacked && g.heart_points > 0 && !g.dialog_activate && health_boost_timer_->is_stopped())
+    if (!g.attacked && g.heart_points > 0 && !g.dialog_activate &&
+        health_boost_timer_->is_stopped())
         health_boost_timer_->start(3.0);
 }
 
@@ -397,11 +400,7 @@ void GGPlayer::stand_quest_check() {
         std::vector<engine::Variant> quests;
     };
     static const Moot kMoot[] = {
-        {4, {2, 2.05}},
-        {5, {2.1, 2, 2.05}},
-        {9, {2.2, 2.1, 2, 2.05}},
-        {12, {5}},
-        {13, {6}},
+        {4, {2, 2.05}}, {5, {2.1, 2, 2.05}}, {9, {2.2, 2.1, 2, 2.05}}, {12, {5}}, {13, {6}},
     };
     for (const Moot& m : kMoot) {
         if (m.stand != g.stand_number) continue;
@@ -461,7 +460,7 @@ engine::Node* GGPlayer::effects_parent() const {
 }
 
 engine::Node* GGPlayer::spawn(const std::string& scene, engine::Node* where,
-                             const std::function<void(engine::Node&)>& configure) const {
+                              const std::function<void(engine::Node&)>& configure) const {
     if (!where) where = effects_parent();
     if (!where) return nullptr;
     auto made = engine::SceneLibrary::instantiate(scene);

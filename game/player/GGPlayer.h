@@ -165,6 +165,8 @@ private:
     bool write_lunge(engine::AnimationPlayer& fa, const std::string& anim, engine::Vec2 to);
     engine::Task<> default_dash();
     engine::Task<> ts_dash();
+    // The attack lunge the way the player faces; null when it cannot play.
+    engine::AnimationPlayer* lunge_forward(float length, float threshold);
     void attack_dash();
     engine::Task<> attack_big_dash();
     engine::Task<> mini_dash();
@@ -186,6 +188,7 @@ private:
     void on_stand_animation_finished(const std::string& name);
     void play_stand_idle();
     void settle_stand_switch();
+    void attack_entry(bool big);
     void attack_with_zezid(bool big);
     bool zezid_can_attack() const;
     bool body_can_attack() const;

@@ -79,8 +79,7 @@ void GGPlayer::stand_set_texture() {
 bool GGPlayer::zezid_can_attack() const {
     const General& g = *g_;
     return g.stand_index != "None" && g.stand_index != "MundrelAct0" && ui_gate_open() &&
-           !g.attacked && !g.dashed && !g.blocked && g.stand_activated &&
-           !stand_activate_activated;
+           !g.attacked && !g.dashed && !g.blocked && g.stand_activated && !stand_activate_activated;
 }
 
 bool GGPlayer::body_can_attack() const {
@@ -90,28 +89,23 @@ bool GGPlayer::body_can_attack() const {
 }
 
 void GGPlayer::on_attack_activate() {
-    General& g = *g_;
-    if (g.stands_panel_activate || g.stand_activate_activated || g.barrage_activate ||
-        g.player_block_attack || !g.dostup_combo)
-        return;
-    if (zezid_can_attack()) {
-        attack_with_zezid(false);
-    } else if (body_can_attack()) {
-        dash("AttackDash");
-        play_sound(attack_sound_, "EPMTYPUNCH");
-        g.count_attacks += 1;
-    }
+    attack_entry(false);
 }
 
 void GGPlayer::on_attack_activate_big() {
+    attack_entry(true);
+}
+
+// Both attack buttons: the Zezid's blow when it can strike, else the body's.
+void GGPlayer::attack_entry(bool big) {
     General& g = *g_;
     if (g.stands_panel_activate || g.stand_activate_activated || g.barrage_activate ||
         g.player_block_attack || !g.dostup_combo)
         return;
     if (zezid_can_attack()) {
-        attack_with_zezid(true);
+        attack_with_zezid(big);
     } else if (body_can_attack()) {
-        dash("AttackBigDash");
+        dash(big ? "AttackBigDash" : "AttackDash");
         play_sound(attack_sound_, "EPMTYPUNCH");
         g.count_attacks += 1;
     }

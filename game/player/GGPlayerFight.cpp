@@ -36,7 +36,7 @@ struct HitGroup {
     const char* animation;  // the Zezid's attack, or the body's exact animation
 };
 constexpr HitGroup kZezidGroups[] = {
-    {"StandAttack", "StandDefaultAttack"},        {"StandAttackFirst", "StandFirstDopAttack"},
+    {"StandAttack", "StandDefaultAttack"},         {"StandAttackFirst", "StandFirstDopAttack"},
     {"StandAttackSecond", "StandSecondDopAttack"}, {"StandAttackThree", "StandThreeDopAttack"},
     {"StandAttackBig", "StandBigAttack"},
 };
@@ -107,10 +107,10 @@ void GGPlayer::damage_groups() {
 
 void GGPlayer::clamp_to_bounds() {
     const General& g = *g_;
-    const float top = g.enemy_cutscene_activate ? g.top_enemy_block_position.y
-                                                : g.top_block_position.y;
-    const float bottom = g.enemy_cutscene_activate ? g.bottom_enemy_block_positon.y
-                                                   : g.bottom_block_positon.y;
+    const float top =
+        g.enemy_cutscene_activate ? g.top_enemy_block_position.y : g.top_block_position.y;
+    const float bottom =
+        g.enemy_cutscene_activate ? g.bottom_enemy_block_positon.y : g.bottom_block_positon.y;
     Vec2 p = global_position();
     const Vec2 was = p;
     if (p.x > g.right_block_position.x) p.x = g.right_block_position.x - 35;

@@ -33,8 +33,8 @@ void GGPlayer::movement(double delta) {
         body_anim_->play("Move" + is_item_in_arm);
         // Speed numbers are pixels per second times 60: one tick's share of
         // the number is the velocity that slides the body for one tick.
-        const double number = in_arena() ? speed + double(int64_t(speed) / 100) * g.speed_boost
-                                         : speed * g.run_scale;
+        const double number =
+            in_arena() ? speed + double(int64_t(speed) / 100) * g.speed_boost : speed * g.run_scale;
         move_and_slide(v.normalized() * float(number * delta));
         return;
     }
@@ -51,8 +51,8 @@ void GGPlayer::on_dash_activate() {
 
 void GGPlayer::dash(const std::string& type) {
     const General& g = *g_;
-    const bool free = !g.attacked && !g.blocked && !g.dashed && !g.player_block_all &&
-                      !g.enemy_time_stop;
+    const bool free =
+        !g.attacked && !g.blocked && !g.dashed && !g.player_block_all && !g.enemy_time_stop;
     // The Zezid's step that follows a mini dash raises the attack flag itself.
     if (!free || (type != "MiniDash" && g.player_attack_activate)) return;
     if (type == "DefaultDash")
@@ -143,11 +143,15 @@ engine::Task<> GGPlayer::ts_dash() {
     dash_start_kd();
 }
 
+engine::AnimationPlayer* GGPlayer::lunge_forward(float length, float threshold) {
+    engine::AnimationPlayer* fa = fight_animations();
+    const Vec2 to = lunge_end(g_->player_pos, facing_left() ? "Left" : "Right", length, threshold);
+    return fa && write_lunge(*fa, "PlayerDashAttack", to) ? fa : nullptr;
+}
+
 void GGPlayer::attack_dash() {
     General& g = *g_;
-    if (engine::AnimationPlayer* fa = fight_animations())
-        write_lunge(*fa, "PlayerDashAttack",
-                    lunge_end(g.player_pos, facing_left() ? "Left" : "Right", 5, 40));
+    lunge_forward(5, 40);
     // The punch's own animation ends it (dash_attack_end).
     body_anim_->stop();
     body_anim_->play("Attack");
@@ -159,11 +163,9 @@ void GGPlayer::attack_dash() {
 
 engine::Task<> GGPlayer::attack_big_dash() {
     General& g = *g_;
-    engine::AnimationPlayer* fa = fight_animations();
     // Only the end of the lunge releases the player, so no lunge, no attack.
-    if (!fa || !write_lunge(*fa, "PlayerDashAttack",
-                            lunge_end(g.player_pos, facing_left() ? "Left" : "Right", 35, 70)))
-        co_return;
+    engine::AnimationPlayer* fa = lunge_forward(35, 70);
+    if (!fa) co_return;
     const bool spin = g.stand_activated && stand_is({4, 5, 9});
     body_anim_->play(spin ? "AttackBigSpin" : "AttackBig");
     g.dashed = true;
@@ -178,10 +180,8 @@ engine::Task<> GGPlayer::attack_big_dash() {
 
 engine::Task<> GGPlayer::mini_dash() {
     General& g = *g_;
-    engine::AnimationPlayer* fa = fight_animations();
-    if (!fa || !write_lunge(*fa, "PlayerDashAttack",
-                            lunge_end(g.player_pos, facing_left() ? "Left" : "Right", 5, 40)))
-        co_return;
+    engine::AnimationPlayer* fa = lunge_forward(5, 40);
+    if (!fa) co_return;
     g.dashed = true;
     g.count_attacks += 1;
     co_await fa->animation_finished;
@@ -212,19 +212,23 @@ void GGPlayer::povorot_check(bool check_on_direct) {
         g.player_direct = facing;
     };
     if (check_on_direct) {
-        if (g.enemy_direct == "Left" && g.player_direct == "right") turn("left");
-        else if (g.enemy_direct == "Right" && g.player_direct == "left") turn("right");
+        if (g.enemy_direct == "Left" && g.player_direct == "right")
+            turn("left");
+        else if (g.enemy_direct == "Right" && g.player_direct == "left")
+            turn("right");
         return;
     }
-    if (g.enemy_position.x < g.player_pos.x && g.player_direct == "right") turn("left");
-    else if (g.enemy_position.x > g.player_pos.x && g.player_direct == "left") turn("right");
+    if (g.enemy_position.x < g.player_pos.x && g.player_direct == "right")
+        turn("left");
+    else if (g.enemy_position.x > g.player_pos.x && g.player_direct == "left")
+        turn("right");
 }
 
 void GGPlayer::position_back() {
     const Vec2 offset = position_first - body_->global_position();
     set_global_position(global_position() - offset);
-    engine::Node2D* kept[] = {body_,   ysort_sensor_,    item_box_, zezid_,        item_holder_,
-                              collision_check_, hit_box_, bullet_create_};
+    engine::Node2D* kept[] = {body_,        ysort_sensor_,    item_box_, zezid_,
+                              item_holder_, collision_check_, hit_box_,  bullet_create_};
     for (engine::Node2D* n : kept) n->set_global_position(n->global_position() + offset);
 }
 

@@ -58,8 +58,7 @@ void GGPlayer::hit_reaction_look() {
 }
 
 void GGPlayer::zezid_back_if_attacking() {
-    if (g_->player_attack_activate)
-        stand_anim_->play(g_->stand_index + "StandDefaultAttack_Back");
+    if (g_->player_attack_activate) stand_anim_->play(g_->stand_index + "StandDefaultAttack_Back");
 }
 
 void GGPlayer::enemy_empty_attack() {

@@ -19,9 +19,9 @@ struct Interaction {
 // The InteractionCode of each area the item box can stand at. The first
 // eleven are matched first, before the knives; the last two after them.
 constexpr Interaction kInteractions[] = {
-    {"Brennic", 1},         {"Pellam", 2},       {"Tolvik", 3},         {"Fennick", 4},
-    {"Hollan", 5},          {"Tamsel", 6},       {"DefaultEnemy", -1},  {"BullingEnemy", -1.01f},
-    {"Varkon", -1.02f},     {"Cafe", -2},        {"CafeDoor", -2.01f},  {"Coffee", -2.02f},
+    {"Brennic", 1},     {"Pellam", 2}, {"Tolvik", 3},        {"Fennick", 4},
+    {"Hollan", 5},      {"Tamsel", 6}, {"DefaultEnemy", -1}, {"BullingEnemy", -1.01f},
+    {"Varkon", -1.02f}, {"Cafe", -2},  {"CafeDoor", -2.01f}, {"Coffee", -2.02f},
     {"Fontan", -2.03f},
 };
 constexpr size_t kFirstMatched = 11;
@@ -97,8 +97,8 @@ void GGPlayer::health_up(double amount) {
 
 void GGPlayer::thanks_panel_activate() {
     g_->player_pos_save = global_position();
-    engine::call(tree()->singleton("Transition"), "change_scene",
-                 "GeneralGameScenes/FullestThanks", "Black");
+    engine::call(tree()->singleton("Transition"), "change_scene", "GeneralGameScenes/FullestThanks",
+                 "Black");
 }
 
 void GGPlayer::on_item_activate() {

@@ -46,10 +46,25 @@ TEST_F(Combo, SummonAndDismiss) {
     EXPECT_EQ(zezid().current_animation(), "LeftIdle");
 }
 
+TEST_F(Combo, TheWalkingZezidFinishesItsStepBeforeStanding) {
+    summon(7);
+    EXPECT_EQ(zezid().current_animation(), "HorizontalIdle");
+    g.velocity_player = {1, 0};
+    step();
+    EXPECT_EQ(zezid().current_animation(), "HorizontalMove");
+    step(40);
+    EXPECT_EQ(zezid().current_animation(), "HorizontalMove") << "a run starts again";
+    g.velocity_player = {};
+    step();
+    EXPECT_EQ(zezid().current_animation(), "HorizontalMove");
+    seconds(0.6);
+    EXPECT_EQ(zezid().current_animation(), "HorizontalIdle");
+}
+
 TEST_F(Combo, TheSheetFollowsTheZezid) {
-    for (auto [number, sheet, h, v] : {std::tuple{1, "KelvaneSheet", 4, 3},
-                                      std::tuple{8, "DunmerrowSheet", 3, 3},
-                                      std::tuple{14, "PlonkarouFrobbinumSheet", 1, 1}}) {
+    for (auto [number, sheet, h, v] :
+         {std::tuple{1, "KelvaneSheet", 4, 3}, std::tuple{8, "DunmerrowSheet", 3, 3},
+          std::tuple{14, "PlonkarouFrobbinumSheet", 1, 1}}) {
         choose_stand(number);
         call("stand_set_texture");
         EXPECT_EQ(zezid_sprite(*this).texture, std::string("textures/StandsSheet/") + sheet);
@@ -138,8 +153,9 @@ TEST_F(Combo, TheBigAttackStartsItsButtonsCooldown) {
     summon(1);
     call("on_attack_activate_big");
     EXPECT_EQ(button("BigAttackTextureButton").calls, std::vector<std::string>{"attack_kd_start"});
-    EXPECT_EQ(player().get_node_as<engine::AnimationPlayer>("STRENGTH_ATTACK_SOUND")->current_animation(),
-              "Kelvane");
+    EXPECT_EQ(
+        player().get_node_as<engine::AnimationPlayer>("STRENGTH_ATTACK_SOUND")->current_animation(),
+        "Kelvane");
 }
 
 TEST_F(Combo, ABarrageEndsOnTheTickItsFlagDropsInTownToo) {
@@ -190,8 +206,8 @@ TEST_F(Combo, HitAreasJoinTheirDamageGroupsWhileTheirAnimationRuns) {
 }
 
 TEST_F(Combo, APunchLandsOnceOnTheEnemysHurtBox) {
-    auto* shape = player().get_node_as<engine::CollisionShape>(
-        "YSort/Texture/AttackArea/AttackBoxHit");
+    auto* shape =
+        player().get_node_as<engine::CollisionShape>("YSort/Texture/AttackArea/AttackBoxHit");
     place({618, 250});  // the fist reaches the enemy standing at 600
     call("on_attack_activate");
     step(4);

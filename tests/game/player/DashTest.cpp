@@ -21,32 +21,37 @@ struct Lunge {
 };
 
 TEST(DashDistances, EachKindAtEachBound) {
+    const char* const kDash = "on_dash_activate";
+    const char* const kPunch = "on_attack_activate";
+    const char* const kBig = "on_attack_activate_big";
+    // clang-format off
     const Lunge cases[] = {
-        {"default right, far", 0, "on_dash_activate", "Right", "left", {450, 250}, {600, 250}},
-        {"default right, 160 px off", 0, "on_dash_activate", "Right", "left", {690, 250}, {815, 250}},
-        {"default right, 20 px off", 0, "on_dash_activate", "Right", "left", {830, 250}, {815, 250}},
-        {"default left, 160 px off", 0, "on_dash_activate", "Left", "left", {210, 250}, {85, 250}},
-        {"default left, 20 px off", 0, "on_dash_activate", "Left", "left", {70, 250}, {85, 250}},
-        {"default up, 120 px off", 0, "on_dash_activate", "Up", "left", {450, 200}, {450, 115}},
-        {"default up, 140 px off", 0, "on_dash_activate", "Up", "left", {450, 220}, {450, 120}},
-        {"default down, 120 px off", 0, "on_dash_activate", "Down", "left", {450, 300}, {450, 385}},
-        {"default down, far", 0, "on_dash_activate", "Down", "left", {450, 200}, {450, 300}},
-        {"default before any move", 0, "on_dash_activate", "None", "right", {450, 250}, {600, 250}},
-        {"instant right, far", 1, "on_dash_activate", "Right", "left", {450, 250}, {600, 250}},
-        {"instant right, 160 px off", 13, "on_dash_activate", "Right", "left", {690, 250}, {815, 250}},
-        {"instant left, 20 px off", 8, "on_dash_activate", "Left", "left", {70, 250}, {85, 250}},
-        {"instant up, 160 px off", 1, "on_dash_activate", "Up", "left", {450, 240}, {450, 115}},
-        {"instant down, far", 1, "on_dash_activate", "Down", "left", {450, 200}, {450, 350}},
-        {"instant down, 170 px off", 1, "on_dash_activate", "Down", "left", {450, 250}, {450, 385}},
-        {"punch left", 0, "on_attack_activate", "Left", "left", {450, 250}, {445, 250}},
-        {"punch left, 30 px off", 0, "on_attack_activate", "Left", "left", {80, 250}, {85, 250}},
-        {"punch right, 38 px off", 0, "on_attack_activate", "Left", "right", {812, 250}, {815, 250}},
-        {"big punch right", 0, "on_attack_activate_big", "Left", "right", {450, 250}, {485, 250}},
-        {"big punch left, 60 px off", 0, "on_attack_activate_big", "Up", "left", {110, 250}, {85, 250}},
-        {"Zezid's blow", 1, "on_attack_activate", "Left", "left", {450, 250}, {445, 250}},
-        {"Zezid's big blow, 39 px off", 3, "on_attack_activate_big", "Left", "right", {811, 250}, {815, 250}},
-        {"nail Zezid's big blow", 4, "on_attack_activate_big", "Left", "left", {450, 250}, {415, 250}},
+        {"default right, far", 0, kDash, "Right", "left", {450, 250}, {600, 250}},
+        {"default right, 160 px off", 0, kDash, "Right", "left", {690, 250}, {815, 250}},
+        {"default right, 20 px off", 0, kDash, "Right", "left", {830, 250}, {815, 250}},
+        {"default left, 160 px off", 0, kDash, "Left", "left", {210, 250}, {85, 250}},
+        {"default left, 20 px off", 0, kDash, "Left", "left", {70, 250}, {85, 250}},
+        {"default up, 120 px off", 0, kDash, "Up", "left", {450, 200}, {450, 115}},
+        {"default up, 140 px off", 0, kDash, "Up", "left", {450, 220}, {450, 120}},
+        {"default down, 120 px off", 0, kDash, "Down", "left", {450, 300}, {450, 385}},
+        {"default down, far", 0, kDash, "Down", "left", {450, 200}, {450, 300}},
+        {"default before any move", 0, kDash, "None", "right", {450, 250}, {600, 250}},
+        {"instant right, far", 1, kDash, "Right", "left", {450, 250}, {600, 250}},
+        {"instant right, 160 px off", 13, kDash, "Right", "left", {690, 250}, {815, 250}},
+        {"instant left, 20 px off", 8, kDash, "Left", "left", {70, 250}, {85, 250}},
+        {"instant up, 160 px off", 1, kDash, "Up", "left", {450, 240}, {450, 115}},
+        {"instant down, far", 1, kDash, "Down", "left", {450, 200}, {450, 350}},
+        {"instant down, 170 px off", 1, kDash, "Down", "left", {450, 250}, {450, 385}},
+        {"punch left", 0, kPunch, "Left", "left", {450, 250}, {445, 250}},
+        {"punch left, 30 px off", 0, kPunch, "Left", "left", {80, 250}, {85, 250}},
+        {"punch right, 38 px off", 0, kPunch, "Left", "right", {812, 250}, {815, 250}},
+        {"big punch right", 0, kBig, "Left", "right", {450, 250}, {485, 250}},
+        {"big punch left, 60 px off", 0, kBig, "Up", "left", {110, 250}, {85, 250}},
+        {"Zezid's blow", 1, kPunch, "Left", "left", {450, 250}, {445, 250}},
+        {"Zezid's big blow, 39 px off", 3, kBig, "Left", "right", {811, 250}, {815, 250}},
+        {"nail Zezid's big blow", 4, kBig, "Left", "left", {450, 250}, {415, 250}},
     };
+    // clang-format on
     for (const Lunge& c : cases) {
         SCOPED_TRACE(c.what);
         Arena a;
@@ -102,10 +107,9 @@ TEST_F(Dash, ATimePowerTurnsTheInstantDashIntoTheDefaultOne) {
 }
 
 TEST_F(Dash, ADashIsRefusedWhileThePlayerIsBusyOrHeld) {
-    bool game::General::*const gates[] = {&game::General::attacked, &game::General::blocked,
-                                          &game::General::player_attack_activate,
-                                          &game::General::player_block_all,
-                                          &game::General::enemy_time_stop};
+    bool game::General::*const gates[] = {
+        &game::General::attacked, &game::General::blocked, &game::General::player_attack_activate,
+        &game::General::player_block_all, &game::General::enemy_time_stop};
     g.direct = "Right";
     for (auto gate : gates) {
         g.*gate = true;

@@ -102,8 +102,10 @@ TEST_F(Lifecycle, TheTownPutsThePlayerBackWhereItLeft) {
 TEST_F(Lifecycle, ThePlayerIsKeptInsideTheArena) {
     struct {
         Vec2 pushed, lands;
-    } cases[] = {{{900, 250}, {815, 250}}, {{10, 250}, {85, 250}},
-                 {{450, 60}, {450, 105}},  {{450, 440}, {450, 395}}};
+    } cases[] = {{{900, 250}, {815, 250}},
+                 {{10, 250}, {85, 250}},
+                 {{450, 60}, {450, 105}},
+                 {{450, 440}, {450, 395}}};
     for (const auto& c : cases) {
         place(c.pushed);
         EXPECT_EQ(pos(), c.lands);
@@ -125,8 +127,7 @@ TEST_F(Lifecycle, ThePublishedState) {
               Vec2(-48, -64));
     place({560, 260});
     step();
-    EXPECT_EQ(player().get_node_as<engine::Node2D>("GarrowinBulletCreate")->position,
-              Vec2(0, -64))
+    EXPECT_EQ(player().get_node_as<engine::Node2D>("GarrowinBulletCreate")->position, Vec2(0, -64))
         << "the enemy stands within 80 px";
     g.add_item(6, 8, false);
     step();

@@ -14,7 +14,7 @@ TEST(MovementSpeed, BySceneRunAndSpeedBoost) {
     } cases[] = {
         {"TulvarMap", false, 0, 10000 / 60.0f},
         {"TulvarMap", true, 50, 1.2f * 10000 / 60.0f},  // the boost is the arenas' only
-        {"PlayerArena", true, 0, 10000 / 60.0f},          // and running is the town's only
+        {"PlayerArena", true, 0, 10000 / 60.0f},        // and running is the town's only
         {"PlayerArena", false, 50, 15000 / 60.0f},
     };
     for (const Case& c : cases) {
@@ -43,7 +43,7 @@ TEST_F(Movement, TurnsByMirroringAndSettlesTheDirectionWhenReleased) {
     EXPECT_EQ(body().current_animation(), "MoveBEZ");
     step();
     EXPECT_EQ(g.player_scale, -1.0);  // published before the tick's move
-    g.velocity_player = {0, -1};  // straight up keeps the facing
+    g.velocity_player = {0, -1};      // straight up keeps the facing
     step(5);
     EXPECT_EQ(g.player_direct, "right");
     g.velocity_player = {-1, 0.2f};
@@ -62,9 +62,12 @@ TEST_F(Movement, TurnsByMirroringAndSettlesTheDirectionWhenReleased) {
 
 TEST_F(Movement, ALockedPlayerNeitherWalksNorWalksOnTheSpot) {
     using game::General;
-    bool General::*const locks[] = {&General::dialog_activate, &General::is_invent_show,
-                                    &General::quest_panel_activate, &General::mini_game_activate,
-                                    &General::catscene_activated, &General::player_attack_activate,
+    bool General::*const locks[] = {&General::dialog_activate,
+                                    &General::is_invent_show,
+                                    &General::quest_panel_activate,
+                                    &General::mini_game_activate,
+                                    &General::catscene_activated,
+                                    &General::player_attack_activate,
                                     &General::blocked};
     for (auto lock : locks) {
         g.velocity_player = {1, 0};
@@ -79,6 +82,22 @@ TEST_F(Movement, ALockedPlayerNeitherWalksNorWalksOnTheSpot) {
         }
         g.*lock = false;
     }
+}
+
+TEST_F(Movement, PositionBackLetsTheOriginCatchUpWithALungingBody) {
+    auto* body_sprite = player().get_node_as<engine::Node2D>("YSort/Texture");
+    auto* item_box = player().get_node_as<engine::Node2D>("ItemBox");
+    player().position_first = pos();
+    body_sprite->position = {-20, 0};  // an attack carried the body 20 px forward
+    const Vec2 body_seen = body_sprite->global_position();
+    const Vec2 box_seen = item_box->global_position();
+    call("position_back");
+    EXPECT_EQ(pos(), Vec2(430, 250));
+    EXPECT_EQ(body_sprite->global_position(), body_seen);
+    EXPECT_EQ(item_box->global_position(), box_seen);
+    EXPECT_EQ(player().get_node_as<engine::Node2D>("WarningPosition")->global_position(),
+              Vec2(430, 180))
+        << "markers go with the origin";
 }
 
 }  // namespace

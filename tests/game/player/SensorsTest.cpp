@@ -27,9 +27,8 @@ TEST_F(Sensors, TheItemBoxNamesWhatItTouchesUntilItLeaves) {
     const struct {
         const char* group;
         float code;
-    } codes[] = {{"Brennic", 1},          {"Hollan", 5},          {"Tamsel", 6},
-                 {"DefaultEnemy", -1},    {"Varkon", -1.02f},     {"CafeDoor", -2.01f},
-                 {"Coffee", -2.02f},      {"Fontan", -2.03f}};
+    } codes[] = {{"Brennic", 1},     {"Hollan", 5},        {"Tamsel", 6},      {"DefaultEnemy", -1},
+                 {"Varkon", -1.02f}, {"CafeDoor", -2.01f}, {"Coffee", -2.02f}, {"Fontan", -2.03f}};
     for (const auto& c : codes) {
         SCOPED_TRACE(c.group);
         engine::Area* area = area_at(*this, c.group, kChest);
@@ -102,6 +101,38 @@ TEST_F(Sensors, DialogRequestAndHealing) {
     seconds(2);
     EXPECT_EQ(h.tree().current_scene()->find_child("HealthUpParticles", false), nullptr)
         << "the bursts free themselves";
+}
+
+TEST_F(Sensors, TheWanderersVisit) {
+    auto* hollan = player().get_node_as<engine::AnimationPlayer>("YSort/Hollan/Animations");
+    call("hollan_dialog");
+    step();
+    EXPECT_EQ(hollan->current_animation(), "Show");
+    EXPECT_TRUE(g.hollan_dialog_complete);
+    EXPECT_TRUE(player().get_node_as<engine::CanvasItem>("YSort/Hollan")->visible());
+    seconds(0.8);
+    EXPECT_EQ(hollan->current_animation(), "Idle");
+    seconds(11.2);
+    EXPECT_EQ(hollan->current_animation(), "Idle");
+    seconds(0.2);
+    EXPECT_EQ(hollan->current_animation(), "Hide");
+    seconds(1);
+    EXPECT_FALSE(player().get_node_as<engine::CanvasItem>("YSort/Hollan")->visible());
+}
+
+TEST_F(Sensors, CallsIntoAnAbsentEnemyOrButtonDoNothing) {
+    h.node("YSorting/Enemy")->queue_free();
+    h.node("GUI")->queue_free();
+    step();
+    summon(8);
+    call("preduprejenie_for_enemy_before_attack");
+    call("stand_attack_anim", std::string("StandSecondDopAttack"));
+    g.direct = "Right";
+    call("on_dash_activate");
+    call("on_attack_activate_big");
+    area_at(*this, "Knife", kChest);
+    seconds(1);
+    EXPECT_FALSE(g.player_attack_activate);
 }
 
 }  // namespace
