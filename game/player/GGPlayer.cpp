@@ -16,6 +16,7 @@
 #include "engine/scene/SceneLibrary.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/UiGate.h"
+#include "game/state/AnimationContract.h"
 #include "game/state/General.h"
 
 namespace game {
@@ -140,12 +141,36 @@ GGPlayer::GGPlayer() {
     player_block_all_timer_->timeout.connect(this, [this] { player_block_timer_end(); });
 }
 
+bool GGPlayer::children_complete() const {
+    for (const ChildSpec& c : kChildren) {
+        const engine::Node* n = get_node(c.path);
+        if (!n || !n->is_class(c.type)) return false;
+    }
+    return true;
+}
+
 void GGPlayer::validate(std::vector<std::string>& errors) const {
     for (const ChildSpec& c : kChildren) {
-        engine::Node* n = get_node(c.path);
+        const engine::Node* n = get_node(c.path);
         if (!n || !n->is_class(c.type))
             errors.push_back("GGPlayer needs a " + std::string(c.type) + " at '" + c.path + "'");
     }
+    if (!children_complete()) return;
+    // The names the script plays without composing them.
+    require_animations(
+        *this, "YSort/Animations",
+        {"IdleBEZ", "IdleWITH", "MoveBEZ", "MoveWITH", "Attack", "AttackBig", "AttackBigSpin",
+         "Block", "BlockHit", "Hit", "RageMod", "GarrowinAct1Nail", "GarrowinAct3HoleAttack"},
+        errors);
+    require_animations(*this, "YSort/Zezid/StandAnimation",
+                       {"LeftIdle", "ShowLeft", "HidenLeft", "RightIdle", "ShowRight", "HidenRight",
+                        "HorizontalIdle", "HorizontalMove", "ShowHorizontal", "HidenHorizontal",
+                        "DunmerrowStandSecondDopAttack_Back", "CorvessaStandMiniDopAttack_BackV2"},
+                       errors);
+    require_animations(*this, "YSort/Hollan/Animations", {"Show", "Idle", "Hide"}, errors);
+    require_animations(*this, "ATTACK_SOUND", {"EPMTYPUNCH"}, errors);
+    require_animations(*this, "DASH_SOUND_EFFECT", {"DefaultDash", "TC_Dash", "TE_Dash"}, errors);
+    require_animations(*this, "DAMAGE", {"DefaultDamage"}, errors);
 }
 
 void GGPlayer::enter_tree() {
@@ -194,17 +219,14 @@ void GGPlayer::ready() {
     damage_sound_ = get_node_as<engine::AnimationPlayer>("DAMAGE");
     walk_ = get_node_as<engine::AudioStreamPlayer>("Walk");
 
-    std::vector<std::string> missing;
-    validate(missing);
-    if (!missing.empty() || !g_) {
+    if (!children_complete() || !g_) {
         // A broken player scene stands still rather than reading null children.
         physics_processing = processing = false;
         return;
     }
 
-    stand_anim_->animation_finished.connect(this, [this](const engine::VariantList& a) {
-        on_stand_animation_finished(a.empty() ? std::string() : a[0].as_string());
-    });
+    on_animation_end(*stand_anim_, *this,
+                     [this](const std::string& name) { on_stand_animation_finished(name); });
     ghost_timer_->timeout.connect(this, [this] { on_ghost_timeout(); });
     item_box_->area_entered.connect(
         this, [this](const engine::VariantList& a) { on_item_box_entered(a[0].as_node()); });
@@ -241,9 +263,8 @@ void GGPlayer::ready() {
         fa->animation_started.connect(this, [this](const engine::VariantList& a) {
             on_fight_animation_started(a.empty() ? std::string() : a[0].as_string());
         });
-        fa->animation_finished.connect(this, [this](const engine::VariantList& a) {
-            on_fight_animation_finished(a.empty() ? std::string() : a[0].as_string());
-        });
+        on_animation_end(*fa, *this,
+                         [this](const std::string& name) { on_fight_animation_finished(name); });
     }
     start_up();
 }
@@ -405,13 +426,12 @@ void GGPlayer::stand_quest_check() {
     for (const Moot& m : kMoot) {
         if (m.stand != g.stand_number) continue;
         for (const engine::Variant& id : m.quests) {
-            const engine::Variant found = engine::call(&g, "search_id", id);
-            const bool active = found.is_number() && found.as_int() != -1;
+            const bool active = g.search_id(id) != -1;
             const bool done = std::any_of(g.complete_quests.begin(), g.complete_quests.end(),
                                           [&](const engine::Variant& c) {
                                               return c.is_number() && c.as_real() == id.as_real();
                                           });
-            if (active || done) engine::call(&g, "full_quest_delete", id);
+            if (active || done) g.full_quest_delete(id);
         }
     }
 }

@@ -125,6 +125,7 @@ public:
     engine::AnimationPlayer* stand_animations() const { return stand_anim_; }
 
 private:
+    bool children_complete() const;
     // Lookups in the current scene; any of them may be missing.
     engine::Node* scene_root() const;
     std::string scene_name() const;

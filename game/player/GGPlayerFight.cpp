@@ -155,8 +155,7 @@ void GGPlayer::hollan_check(double delta) {
     if (hollan_accumulator_ <= 10) return;
     hollan_accumulator_ = 0;
     const General& g = *g_;
-    const engine::Variant quest = engine::call(g_, "search_id", 2.2);
-    const bool quest_active = quest.is_number() && quest.as_int() != -1;
+    const bool quest_active = g.search_id(2.2) != -1;
     if ((g.stand_number != 4 && g.stand_number != 5) || g.hollan_dialog_complete ||
         g.dialog_activate || !quest_active || g.heart_points < 30 || g.attacked ||
         g.player_attack_activate || g.player_block_all || g.dashed || stand_activate_activated)

@@ -115,6 +115,50 @@ TEST_F(Lifecycle, ThePlayerIsKeptInsideTheArena) {
     EXPECT_EQ(pos(), Vec2(450, 125));
 }
 
+engine::Dict quest(engine::Variant id) {
+    return engine::Dict{{"ID", id}, {"TREBOVANIA", engine::VariantList{}}};
+}
+
+TEST(QuestCleanUp, TheZezidHeldMakesEarlierStepsMoot) {
+    for (const char* scene : {"DefaultEnemyArena", "TrainingArena"}) {
+        SCOPED_TRACE(scene);
+        Arena a;
+        a.enter(scene);
+        a.g.quests = {quest(2.2), quest(2.1), quest(3)};
+        a.g.complete_quests = {2, 2.05};
+        a.choose_stand(5);
+        a.step();
+        const bool cleaned = std::string(scene) != "TrainingArena";
+        EXPECT_EQ(a.g.search_id(2.1), cleaned ? -1 : 1);
+        EXPECT_NE(a.g.search_id(2.2), -1);
+        EXPECT_NE(a.g.search_id(3), -1);
+        EXPECT_EQ(a.g.complete_quests.size(), cleaned ? 0u : 2u);
+    }
+}
+
+// The second of the fight at which the wanderer comes, or -1 by `limit`.
+int wanderer_comes(const char* scene, bool already_came, int limit) {
+    Arena a;
+    a.enter(scene);
+    a.choose_stand(4);
+    a.g.quests = {quest(2.2)};
+    a.g.hollan_dialog_complete = already_came;
+    auto* figure = a.player().get_node_as<engine::AnimationPlayer>("YSort/Hollan/Animations");
+    for (int s = 1; s <= limit; ++s) {
+        a.step(60);
+        if (figure->is_playing()) return s;
+    }
+    return -1;
+}
+
+TEST(Wanderer, ComesInTheArenasOnlyOnce) {
+    const int came = wanderer_comes("DefaultEnemyArena", false, 600);
+    ASSERT_GT(came, 0);
+    // Every arena draws the same numbers, so by then he would have come again.
+    EXPECT_EQ(wanderer_comes("DefaultEnemyArena", true, came + 1), -1);
+    EXPECT_EQ(wanderer_comes("TrainingArena", false, came + 1), -1);
+}
+
 TEST_F(Lifecycle, ThePublishedState) {
     place({500, 300});
     EXPECT_EQ(g.player_pos, Vec2(500, 300));
