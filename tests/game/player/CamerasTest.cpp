@@ -15,9 +15,15 @@ engine::Camera& play_camera(Arena& a) {
     return *a.h.node_as<engine::Camera>("PlayerCamera");
 }
 
-TEST(PlayerScenes, TheTestArenaValidates) {
+TEST(PlayerScenes, TheTestArenaValidatesAndTheKnockbackIsShorterThanTheHold) {
     use_test_assets();
     for (const auto& e : engine::SceneLibrary::validate("Test/PlayerArena")) ADD_FAILURE() << e;
+    // Longer, and the enemy's 0.65 s hold would end while the player still
+    // reels, leaving nobody to release it.
+    auto fights = engine::SceneLibrary::instantiate_as<engine::AnimationPlayer>(
+        "Scenes/PlayerFightAnimations");
+    ASSERT_NE(fights, nullptr);
+    EXPECT_LT(fights->animation("PlayerDamage")->length, 0.65);
 }
 
 TEST_F(Cameras, ThePlayCameraFollowsTheAnchorWithTheSettings) {
