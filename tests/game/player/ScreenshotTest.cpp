@@ -21,7 +21,8 @@ TEST_F(PlayerPicture, ShowsTheFigureAndItsZezid) {
     step(30);
     Screenshot shot = h.screenshot();
     ASSERT_TRUE(shot.ok());
-    EXPECT_TRUE(shot.save("player_arena.png"));
+    // Kept for a look by eye: the test temporary folder, never the source tree.
+    EXPECT_TRUE(shot.save(::testing::TempDir() + "player_arena.png"));
     // The camera centres the anchor, 19 px right of and 39 px below the feet.
     const Vec2 feet = pos() - g.cam_pos_player + Vec2{320, 180};
     const engine::Color body{0x4a / 255.0f, 0x7f / 255.0f, 0xd6 / 255.0f, 1};
