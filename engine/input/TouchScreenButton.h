@@ -5,7 +5,8 @@
 // finger lifts; dragging out does not let go and other fingers are ignored
 // meanwhile. A button that is not visible in the tree takes no touches, and
 // hiding a held one lets go. Touches are never consumed: the scene's own
-// input callbacks see them as well.
+// input callbacks see them as well. A base: a button script adds its own
+// rules on top.
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-class TouchScreenButton final : public Node2D {
+class TouchScreenButton : public Node2D {
     ENGINE_CLASS(TouchScreenButton, Node2D)
 public:
     // "rectangle" (of `shape_size`) or "circle" (of `shape_radius`).

@@ -2,12 +2,13 @@
 // Lays its visible child controls out in rows of `columns`, in child order:
 // each column as wide as its widest child, each row as tall as its tallest,
 // `separation` between them. The grid takes the size of what it holds, so a
-// scroll container around it knows how far it scrolls.
+// scroll container around it knows how far it scrolls. A base: a script may
+// fill it.
 #include "engine/ui/Container.h"
 
 namespace engine {
 
-class GridContainer final : public Container {
+class GridContainer : public Container {
     ENGINE_CLASS(GridContainer, Container)
 public:
     int columns = 1;

@@ -1,7 +1,7 @@
 #pragma once
 // A bar filled from the left by the share of its value between its bounds,
 // in a colour or with a texture (cut, not squeezed, as the bar fills). It
-// only shows: touches go through it.
+// only shows: touches go through it. A base: an indicator script sets it.
 #include <string>
 
 #include "engine/ui/Range.h"
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class ProgressBar final : public Range {
+class ProgressBar : public Range {
     ENGINE_CLASS(ProgressBar, Range)
 public:
     ProgressBar();

@@ -6,6 +6,8 @@
 //   showing glyph n
 //   {"button": PATH, "pressed": PATH2, "glyph": "A", "color": C, "size": 64, "shape":
 //   "circle"|"rectangle"}
+//   {"button": PATH, "glyphs": ["", "●"], ...}: a sheet of faces in one row (the
+//   pressed face too)
 //   {"building": PATH, "color": C, "size": [96, 80], "doors": 1, "windows": 2}
 //   {"effect": PATH, "shape": "burst"|"ring"|"spark"|"glow"|"slash", "color": C, "size": 48,
 //   "frames": 4}

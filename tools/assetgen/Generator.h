@@ -11,6 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/assetgen/GlyphFont.h"
+#include "tools/assetgen/Image.h"
+
 namespace assetgen {
 
 struct ManifestEntry {
@@ -31,6 +34,8 @@ public:
 
 private:
     void make(const ManifestEntry& e, const std::filesystem::path& out);
+    // A button's face, or a sheet of faces in one row when it lists "glyphs".
+    static Image button_faces(const ManifestEntry& e, GlyphFont& font, bool pressed);
 
     std::string font_file_;
     size_t written_ = 0;

@@ -1,0 +1,34 @@
+#pragma once
+// The base of the HUD's touch buttons: a press or a release reaches the
+// script's hooks, and the button finds General and the player. Its picture
+// moves with the finger: the child group `Graphic` sits 4 px lower and the
+// child sprite `Icon` at y 30 instead of 26 while the button looks pressed.
+#include <string_view>
+
+#include "engine/input/TouchScreenButton.h"
+
+namespace game {
+
+class General;
+
+class HudButton : public engine::TouchScreenButton {
+    ENGINE_CLASS(HudButton, engine::TouchScreenButton)
+public:
+    static constexpr float kPressedDrop = 4.0f;
+    static constexpr float kIconY = 26.0f;
+
+    void ready() override;
+
+protected:
+    virtual void on_press() {}
+    virtual void on_release() {}
+    // Whether the picture shows the pressed look; a finger on it by default.
+    virtual bool looks_pressed() const { return is_pressed(); }
+    void place_graphic();
+
+    General* general() const;
+    // Calls a method of the player by name; nothing without a player.
+    void call_player(std::string_view method) const;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// A text indicator of the HUD: every tick it shows one value of General as
+// `shows` names it ("heart_points", "enemy_health", "expirience_points",
+// "level_points", "money" or "fps"). The frame-rate counter shows only while
+// the setting asks for it.
+#include <string>
+
+#include "engine/render/Label.h"
+
+namespace game {
+
+class IndicatorLabel final : public engine::Label {
+    ENGINE_CLASS(IndicatorLabel, engine::Label)
+public:
+    std::string shows;
+
+    void physics_process(double delta) override;
+    void validate(std::vector<std::string>& errors) const override;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/fight_ui/StandAttackButton.h"
+
+#include "game/fight_ui/AttackGate.h"
+#include "game/state/General.h"
+
+namespace game {
+
+ENGINE_REGISTER(StandAttackButton) {}
+
+void StandAttackButton::ready() {
+    FightButton::ready();
+    if (auto* player = cooldown())
+        player->animation_finished.connect(this, [player](const engine::VariantList& args) {
+            const std::string& name = args.empty() ? std::string() : args[0].as_string();
+            if (name == "KD_3AttackCount" || name == "KD_MundrelAct1") player->play(kIdle);
+        });
+}
+
+void StandAttackButton::on_press() {
+    const General* g = general();
+    if (g && cooldown_idle() && attack_gate_open(*g)) call_player("on_attack_activate");
+}
+
+void StandAttackButton::tick(General& g) {
+    if (g.default_attack_count < kBlowsBeforeCooldown) return;
+    // Counted blows restart the cooldown even while one plays.
+    if (auto* player = cooldown()) {
+        player->stop();
+        player->play(g.stand_number == 6 || g.stand_number == 12 ? "KD_MundrelAct1"
+                                                                 : "KD_3AttackCount");
+    }
+    g.default_attack_count = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/fight_ui/StandCollectionButton.h"
+
+#include "game/fight_ui/SceneChange.h"
+#include "game/state/General.h"
+
+namespace game {
+
+ENGINE_REGISTER(StandCollectionButton) {}
+
+void StandCollectionButton::on_press() {
+    General* g = general();
+    if (!g) return;
+    change_scene(*tree(), kCollectionScene, kFadeBlack);
+    g->player_pos_save = g->player_pos;
+}
+
+}  // namespace game

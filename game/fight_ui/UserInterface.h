@@ -1,0 +1,83 @@
+#pragma once
+// The HUD canvas `GUI` of a play scene: it holds the controls and the
+// indicators and is the parent of every overlay opened during play. Every
+// tick it serves the one-shot requests of `General` (a dialog, a fight
+// offer), hides its groups around the boss's scenes and, on the town map,
+// shows the tree mini-game and equip buttons when they apply. Its handlers
+// answer the HUD's own buttons. The variants (GUI, GeneralUserInterface,
+// TrenirovkaUserInterface) differ only by their HudRules.
+#include <memory>
+#include <string>
+
+#include "engine/core/Task.h"
+#include "engine/render/CanvasLayer.h"
+#include "game/fight_ui/HudRules.h"
+
+namespace game {
+
+class General;
+
+class UserInterface : public engine::CanvasLayer {
+    ENGINE_CLASS(UserInterface, engine::CanvasLayer)
+public:
+    static constexpr double kWhiteScreenWait = 2.5;
+    static constexpr double kHiddenWait = 5.0;
+    static constexpr double kLinesWait = 1.0;
+    static constexpr const char* kMainMenu = "GeneralGameScenes/GeneralMenu";
+    static constexpr const char* kLeafGame = "GeneralGameScenes/GarrowinAct2MiniGame";
+    static constexpr engine::Vec2 kTreeBesideEquip{435.0f, 243.0f};
+    static constexpr engine::Vec2 kTreeAlone{526.0f, 243.0f};
+    static constexpr double kTreeQuest = 2.1;
+
+    // The overlays, by scene path; a missing scene opens nothing.
+    std::string dialog_window_scene = "Scenes/DialogWindow";
+    std::string quest_panel_scene = "Scenes/QuestPanel";
+    std::string settings_scene = "GeneralGameScenes/Settings";
+    std::string fight_start_panel_scene = "Scenes/FightStartPanel";
+    std::string select_stand_scene = "Scenes/SelectStand";
+    std::string select_tehcnic_scene = "Scenes/SelectTehcnic";
+
+    // Wired to the inventory overlay, which opens or closes itself.
+    engine::Signal inventory_will_activate;
+
+    const HudRules& rules() const { return rules_; }
+
+    void enter_tree() override;
+    void physics_process(double delta) override;
+
+    void dialog_spawn();
+    void fight_panel_spawn();
+
+    // Handlers of the HUD's controls (UserInterfaceButtons.cpp).
+    void _on_JoystickV2_use_move_vector(engine::Vec2 move);
+    void _on_InventoryButton_invent_activate();
+    void _on_QuestButton_quest_activate();
+    void _on_SettingsButton_pressed();
+    void _on_SelectStandButton_pressed();
+    void _on_SelectTehcnicButton_pressed();
+    void _on_MenuButton_pressed();
+    void _on_MiniGameTreeButton_pressed();
+    void _on_Equip_pressed();
+
+protected:
+    explicit UserInterface(HudRules rules) : rules_(std::move(rules)) {}
+
+private:
+    General* general() const;
+    // Steps after the white screen: hiding, requests, town buttons.
+    void serve(General& g);
+    engine::Task<> white_screen();
+    void show_groups(const std::vector<std::string>& groups, bool shown);
+    void update_tree_button(const General& g);
+    void update_equip_button(const General& g);
+    // The ItemId in hand when the equip button may take it, else 0.
+    int64_t equippable_in_hand(const General& g) const;
+    bool ability_charging() const;
+    // The overlay's fresh instance; null when its scene is missing.
+    static std::unique_ptr<engine::Node> load(const std::string& scene_path);
+    void open_quick_panel(const std::string& scene_path);
+
+    HudRules rules_;
+};
+
+}  // namespace game
