@@ -11,8 +11,9 @@ void RunButton::physics_process(double) {
     if (!g) return;
     g->run_activate = true;
     place_graphic();
-    if (auto* on = get_node_as<engine::CanvasItem>("On")) on->set_visible(g->run_activate);
-    if (auto* off = get_node_as<engine::CanvasItem>("Off")) off->set_visible(!g->run_activate);
+    if (auto* on = get_node_as<engine::CanvasItem>("Graphic/On")) on->set_visible(g->run_activate);
+    if (auto* off = get_node_as<engine::CanvasItem>("Graphic/Off"))
+        off->set_visible(!g->run_activate);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The run button: running is always on in a scene whose HUD carries it (the
 // walk outside arenas goes at `run_scale`); a press changes only its look.
-// Its markers `On` and `Off` show the state.
+// Its markers `Graphic/On` and `Graphic/Off` show the state.
 #include "game/fight_ui/HudButton.h"
 
 namespace game {
