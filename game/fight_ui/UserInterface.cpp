@@ -94,11 +94,7 @@ void UserInterface::show_groups(const std::vector<std::string>& groups, bool sho
 void UserInterface::update_tree_button(const General& g) {
     auto* button = get_node_as<engine::Control>("Right_Less/MiniGameTreeButton");
     if (!button) return;
-    const bool quest_held =
-        std::any_of(g.quests.begin(), g.quests.end(), [](const engine::Dict& quest) {
-            const engine::Variant& id = quest.get("ID");
-            return id.is_number() && id.as_real() == kTreeQuest;
-        });
+    const bool quest_held = g.search_id(kTreeQuest) != -1;
     const bool games_left =
         rules_.tree_games_limit == 0 || g.tree_gold_mini_game_completed < rules_.tree_games_limit;
     button->set_visible(g.tree_mini_game_collision && quest_held && games_left);

@@ -45,6 +45,7 @@ TEST(GeneratedAssets, PicturesDecodeAtTheirStatedSizes) {
         {"textures/ui/AchievementIcons.png", 42 * 32, 32},  // a sheet: one icon per glyph
         {"textures/town/SampleHouse.png", 96, 80},
         {"textures/effects/SampleBurst.png", 4 * 48, 48},
+        {"textures/ui/hud/JoystickKnob.png", 2 * 44, 44},  // a sheet of two button faces
     };
     for (const Case& c : cases) {
         SDL_Surface* s = IMG_Load((kGenerated / c.path).c_str());
@@ -87,6 +88,7 @@ TEST(Generator, RefusesBrokenEntriesNamingWhatIsWrong) {
         {R"({"assets": [{"icon": "a.png", "glyphs": "A"}]})", "must be a list of texts"},
         {R"({"assets": [{"tune": "a.ogg", "root": "H9"}]})", "bad note"},
         {R"({"things": []})", "needs {\"assets\""},
+        {R"({"assets": [{"button": "a.png", "glyphs": [1, 2]}]})", "must be a list of texts"},
     };
     for (const auto& [text, message] : cases) {
         TempDir dir;

@@ -12,7 +12,6 @@ ENGINE_REGISTER(CallRecorder) {
     cls.method("on_item_activate", &CallRecorder::on_item_activate);
     cls.method("on_dialog_activate", &CallRecorder::on_dialog_activate);
     cls.method("change_scene", &CallRecorder::change_scene);
-    cls.method("end_lines", &CallRecorder::end_lines);
 }
 
 }  // namespace test

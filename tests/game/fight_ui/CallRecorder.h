@@ -1,7 +1,7 @@
 #pragma once
-// Stands in for the nodes the HUD calls by name before they exist: the
-// player (every method a touch button calls), `Transition` and
-// `BlackLinesVertical`. Each call is written down as "method args...".
+// Stands in for the nodes the HUD calls by name: the player (every method a
+// touch button calls) and `Transition`. Each call is written down as
+// "method args...".
 #include <string>
 #include <vector>
 
@@ -27,7 +27,6 @@ public:
     void change_scene(const std::string& path, const std::string& kind) {
         note("change_scene " + path + " " + kind);
     }
-    void end_lines() { note("end_lines"); }
 };
 
 }  // namespace test

@@ -145,6 +145,14 @@ TEST_F(HudCanvas, TheMainMenuButtonLeavesUnlessAPanelIsOpenOrThePlayerFrozen) {
     EXPECT_EQ(transition->calls, Calls{"change_scene GeneralGameScenes/GeneralMenu Black"});
 }
 
+TEST_F(HudCanvas, TheMainMenuButtonReachesTheMainMenuThroughTheFade) {
+    use_real_transition();
+    enter_arena();
+    press("MenuButton");
+    h.step_seconds(3.0);
+    EXPECT_EQ(h.scene_name(), "GeneralMenu");
+}
+
 TEST_F(HudCanvas, TheInventoryButtonIsRelayedToTheOverlay) {
     enter_arena();
     int relayed = 0;
@@ -167,7 +175,7 @@ TEST_F(HudCanvas, TheBossesRageHidesTheGroupsAndBringsBackAllButTheGrid) {
     } cases[] = {{kArenaHud, arena}, {kTrainingHud, training}};
     for (const Case& c : cases) {
         enter("VarkonEnemyArena", c.hud);
-        lines->calls.clear();
+        bars.clear();
         g.interface_disabled = true;  // the boss raises both
         g.rage_mod_white_screen_activate = true;
         g.dialog_create_signal = true;
@@ -178,7 +186,7 @@ TEST_F(HudCanvas, TheBossesRageHidesTheGroupsAndBringsBackAllButTheGrid) {
         EXPECT_FALSE(g.dialog_create_signal);
         for (const auto& group : c.groups) EXPECT_FALSE(shown(group)) << c.hud << " " << group;
         h.step_seconds(7.5);  // 7.5 s after the white screen: the bars leave
-        EXPECT_EQ(lines->calls, Calls{"end_lines"}) << c.hud;
+        EXPECT_EQ(bars, Calls{"End"}) << c.hud << ": the bars the boss brought leave";
         EXPECT_TRUE(g.interface_disabled);
         for (const auto& group : c.groups) EXPECT_FALSE(shown(group)) << c.hud << " " << group;
         h.step_seconds(1.0);
@@ -197,7 +205,7 @@ TEST_F(HudCanvas, TheTownHudHidesNothingForTheBoss) {
          {"Right_Less", "Left_Less", "Left_Center", "HudGrid", "HudBar", "JoystickV2"})
         EXPECT_TRUE(shown(group)) << group;
     EXPECT_TRUE(g.interface_disabled);
-    EXPECT_EQ(lines->calls, Calls{});
+    EXPECT_EQ(bars, Calls{});
 }
 
 TEST_F(HudCanvas, ADeathSceneKeepsTheGroupsHiddenUntilTheSceneChanges) {

@@ -6,17 +6,23 @@
 
 namespace test {
 
-namespace {
-CallRecorder* singleton(engine::SceneTree& tree, const std::string& name) {
-    auto node = std::make_unique<CallRecorder>();
-    node->set_name(name);
-    return static_cast<CallRecorder*>(tree.add_singleton(std::move(node)));
-}
-}  // namespace
-
 HudFixture::HudFixture() {
-    transition = singleton(h.tree(), "Transition");
-    lines = singleton(h.tree(), "BlackLinesVertical");
+    real_transition_ = h.tree().singleton("Transition");
+    real_transition_->set_name("RealTransition");
+    auto recorder = std::make_unique<CallRecorder>();
+    recorder->set_name("Transition");
+    transition = static_cast<CallRecorder*>(h.tree().add_singleton(std::move(recorder)));
+    auto* lines = h.tree()
+                      .singleton("BlackLinesVertical")
+                      ->get_node_as<engine::AnimationPlayer>("LinesAnimation");
+    lines->animation_started.connect(nullptr, [this](const engine::VariantList& args) {
+        bars.push_back(args.at(0).as_string());
+    });
+}
+
+void HudFixture::use_real_transition() {
+    transition->set_name("TransitionRecorder");
+    real_transition_->set_name("Transition");
 }
 
 void HudFixture::enter(const std::string& scene_name, const std::string& hud) {

@@ -1,7 +1,9 @@
 #pragma once
 // A play scene around one HUD canvas, built as the game would hold it: the
 // player stand-in at its path, the HUD at `GUI`, the overlays pointed at
-// test scenes, and stand-ins for the singletons the HUD calls by name.
+// test scenes. A recorder stands in for `Transition` (the real one is set
+// aside, so requested changes can be read without leaving the scene), and the
+// letterbox bars' animations are written down as they start.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,9 +46,15 @@ protected:
 
     GameHarness h;
     game::General& g = *game::General::find(h.tree());
+    // Puts the game's own Transition back in its place.
+    void use_real_transition();
+
     CallRecorder* player = nullptr;
     CallRecorder* transition = nullptr;
-    CallRecorder* lines = nullptr;
+    std::vector<std::string> bars;  // the letterbox bars' animations, as they start
+
+private:
+    engine::Node* real_transition_ = nullptr;
 };
 
 }  // namespace test

@@ -66,7 +66,8 @@ TEST_F(StartScreen, ThePlayButtonFadesToTheTownWhoseTrackWaitsForTheMap) {
     EXPECT_TRUE(g.block_glush.is_stopped());
     EXPECT_FALSE(g.player_block_all);
     EXPECT_FALSE(g.enemy_block_all);
-    EXPECT_TRUE(near(h.screenshot().pixel(20, 20), {0.3f, 0.62f, 0.4f, 1}));
+    // The ground, where the town's HUD leaves it uncovered.
+    EXPECT_TRUE(near(h.screenshot().pixel(20, 120), {0.3f, 0.62f, 0.4f, 1}));
 }
 
 }  // namespace
