@@ -24,7 +24,7 @@ void EnemyStatusPanel::physics_process(double) {
 }
 
 void EnemyStatusPanel::follow_status() {
-    const General* g = tree() ? General::find(*tree()) : nullptr;
+    const General* g = General::find(*this);
     if (!g) return;
     if (size_t(number_) <= g->enemy_panel_status.size() && number_ >= 1)
         frame = int(g->enemy_panel_status[size_t(number_ - 1)]);

@@ -20,7 +20,7 @@ void HudButton::place_graphic() {
 }
 
 General* HudButton::general() const {
-    return tree() ? General::find(*tree()) : nullptr;
+    return General::find(*this);
 }
 
 void HudButton::call_player(std::string_view method) const {

@@ -33,7 +33,7 @@ ENGINE_REGISTER(UserInterface) {
 }
 
 General* UserInterface::general() const {
-    return tree() ? General::find(*tree()) : nullptr;
+    return General::find(*this);
 }
 
 void UserInterface::enter_tree() {
