@@ -26,9 +26,11 @@ protected:
         }
         return out;
     }
+    // A tap on the middle of a button of the menu grid.
     void press(const std::string& grid_button) {
-        gui_as<engine::BaseButton>("HudGrid/" + grid_button)->pressed.emit();
-        h.step();
+        const engine::Vec2 at =
+            gui_as<engine::Control>("HudGrid/" + grid_button)->global_rect().center();
+        h.tap(at.x, at.y);
     }
     bool shown(const std::string& group) { return gui_as<engine::CanvasItem>(group)->visible(); }
 };

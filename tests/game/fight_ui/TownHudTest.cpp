@@ -1,7 +1,7 @@
 // The town map's own buttons: the tree mini-game and equip buttons with their
 // rules per HUD variant, and the Zezid collection button, which only the
 // town's HUD carries.
-#include "engine/ui/BaseButton.h"
+#include "engine/render/Control.h"
 #include "game/fight_ui/UserInterface.h"
 #include "tests/game/fight_ui/HudFixture.h"
 
@@ -56,7 +56,9 @@ TEST_F(TownHud, EquippingTakesOnePieceIntoTheFirstFreeSlotAndEmptiesTheHand) {
     g.equip_inventory = {16, 0, 0, 0, 0, 0};
     g.item_in_arm = "7";
     enter_town();
-    gui_as<engine::BaseButton>("Right_Less/Equip")->pressed.emit();
+    h.step();  // the equip button shows itself
+    const Vec2 at = equip().global_rect().center();
+    h.tap(at.x, at.y);
     EXPECT_EQ(g.equip_inventory, (std::vector<int64_t>{16, 7, 0, 0, 0, 0}));
     EXPECT_EQ(g.check_array_item_count(6), 1);
     EXPECT_EQ(g.item_in_arm, "0");
