@@ -142,7 +142,7 @@ TEST_F(HudLayout, AFrameOfEachHudToLookAt) {
         g.enemy_current_status = {5, 3};
         Screenshot shot = h.screenshot();
         ASSERT_TRUE(shot.ok());
-        EXPECT_TRUE(shot.save(c.file)) << c.file;
+        EXPECT_TRUE(shot.save(::testing::TempDir() + c.file)) << c.file;
         // The attack button's face is drawn where its touch area is.
         const Vec2 attack = centre_of("Right_Less/TextureButton3");
         EXPECT_GT(shot.pixel(int(attack.x), int(attack.y)).r, 0.6f) << c.hud;
