@@ -3,6 +3,8 @@
 // starts their cooldowns back through its paths under GUI/Right_Less.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/TouchScreenButton.h"
 #include "engine/scene/SceneLibrary.h"
 #include "game/fight_ui/FightButton.h"
@@ -45,18 +47,37 @@ protected:
     game::General& g = *game::General::find(h.tree());
 };
 
-TEST_F(RealPlayer, TheJoystickWalksItWhileAnotherFingerAttacks) {
-    const Vec2 start = player().global_position();
+TEST_F(RealPlayer, TheJoystickWalksItEachWayTheStickPoints) {
+    const struct {
+        Vec2 stick;
+        Vec2 way;  // the sign of the walk along each axis
+        const char* facing;
+    } cases[] = {{{-40, 0}, {-1, 0}, "left"},
+                 {{40, 0}, {1, 0}, "right"},
+                 {{0, -40}, {0, -1}, "right"},
+                 {{0, 40}, {0, 1}, "right"}};
+    const Vec2 stick = centre_of("JoystickV2/JoystickBase");
+    for (const auto& c : cases) {
+        const Vec2 start = player().global_position();
+        h.touch().down(0, stick);
+        h.step();
+        h.touch().move(0, stick + c.stick);
+        h.step(30);
+        const Vec2 walked = player().global_position() - start;
+        EXPECT_GT(walked.x * c.way.x + walked.y * c.way.y, 40.0f) << c.stick.x << "," << c.stick.y;
+        EXPECT_LT(std::abs(walked.x * c.way.y) + std::abs(walked.y * c.way.x), 0.5f);
+        EXPECT_EQ(g.player_direct, c.facing);
+        h.touch().up(0);
+        h.step(2);
+    }
+}
+
+TEST_F(RealPlayer, WalksWhileAnotherFingerAttacks) {
     const Vec2 stick = centre_of("JoystickV2/JoystickBase");
     h.touch().down(0, stick);
     h.step();
     h.touch().move(0, stick + Vec2(-40, 0));
-    h.step(30);
-    const Vec2 walked = player().global_position();
-    EXPECT_LT(walked.x, start.x - 40.0f) << "half a second to the left";
-    EXPECT_NEAR(walked.y, start.y, 0.5f);
-    EXPECT_EQ(g.player_direct, "left");
-
+    h.step(10);
     const Vec2 attack = centre_of("Right_Less/TextureButton3");
     h.touch().down(1, attack);
     h.step();
