@@ -10,6 +10,7 @@
 #include "game/fight_ui/FightButton.h"
 #include "game/player/GGPlayer.h"
 #include "game/state/General.h"
+#include "tests/support/ArenaBounds.h"
 #include "tests/support/GameHarness.h"
 
 namespace test {
@@ -22,16 +23,7 @@ protected:
     RealPlayer() {
         engine::Node* s =
             h.tree().set_current_scene(engine::SceneLibrary::instantiate("Test/Hud/PlayerArena"));
-        // As an arena's root publishes its bounds.
-        auto at = [s](const char* marker) {
-            return s->get_node_as<engine::Node2D>(marker)->global_position();
-        };
-        g.bottom_block_positon = at("HitBoxBlock");
-        g.top_block_position = at("HitBoxBlock2");
-        g.top_enemy_block_position = at("HitBoxBlock3");
-        g.left_block_position = at("HitBoxBlock4");
-        g.right_block_position = at("HitBoxBlock5");
-        g.bottom_enemy_block_positon = at("HitBoxBlock6");
+        publish_arena_bounds(g, *s);
         h.step(2);
     }
     game::GGPlayer& player() { return *h.node_as<game::GGPlayer>("YSorting/GGPlayer"); }

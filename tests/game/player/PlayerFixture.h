@@ -13,6 +13,7 @@
 #include "game/state/General.h"
 #include "tests/game/player/StubButton.h"
 #include "tests/game/player/StubEnemy.h"
+#include "tests/support/ArenaBounds.h"
 #include "tests/support/GameHarness.h"
 
 namespace test {
@@ -30,16 +31,7 @@ public:
         auto scene = engine::SceneLibrary::instantiate("Test/PlayerArena");
         ASSERT_NE(scene, nullptr);
         scene->set_name(scene_name);
-        engine::Node* s = h.tree().set_current_scene(std::move(scene));
-        auto at = [s](const char* marker) {
-            return s->get_node_as<engine::Node2D>(marker)->global_position();
-        };
-        g.bottom_block_positon = at("HitBoxBlock");
-        g.top_block_position = at("HitBoxBlock2");
-        g.left_block_position = at("HitBoxBlock4");
-        g.right_block_position = at("HitBoxBlock5");
-        g.top_enemy_block_position = at("HitBoxBlock3");
-        g.bottom_enemy_block_positon = at("HitBoxBlock6");
+        publish_arena_bounds(g, *h.tree().set_current_scene(std::move(scene)));
         step();
     }
 
