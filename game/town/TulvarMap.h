@@ -1,6 +1,12 @@
 #pragma once
-// The town map's root. For now it only resumes the music as it enters: the
-// screens that lead back here leave a fresh town track paused at its start.
+// The town map's root. As it enters it publishes the town's walls, its
+// markers "HitBoxBlock5", "HitBoxBlock4", "HitBoxBlock2" and "HitBoxBlock"
+// (right, left, top, bottom), as the bounds the player's dashes stop short
+// of, and resumes the music: the screens that lead back here leave a fresh
+// town track paused at its start.
+#include <string>
+#include <vector>
+
 #include "engine/core/ClassBuilder.h"
 #include "engine/render/Node2D.h"
 
@@ -10,6 +16,7 @@ class TulvarMap final : public engine::Node2D {
     ENGINE_CLASS(TulvarMap, engine::Node2D)
 public:
     void ready() override;
+    void validate(std::vector<std::string>& errors) const override;
 };
 
 }  // namespace game
