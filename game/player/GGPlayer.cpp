@@ -289,8 +289,7 @@ void GGPlayer::start_up() {
     g.popadania = 0;
     g.count_attacks = 0;
     // A block break never outlives a scene.
-    if (engine::Timer* old = g.block_glush.get(); old && old->is_stopped()) old->queue_free();
-    g.block_glush = g.make_timer("block_glush");
+    g.renew_timer(g.block_glush, "block_glush");
     publish_positions();
     if (!g.is_saves_load && scene != "TrainingArena") g.load_save();
     if (g.check_array(3) != -1) g.delete_item(4);

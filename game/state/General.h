@@ -398,6 +398,11 @@ public:
     void on_anim_activate_end();
     // A fresh stopped timer, attached to General.
     engine::TimerRef make_timer(const std::string& name);
+    // Puts a fresh stopped timer in place of a shared one. Nothing reads the
+    // old one through General any more: a running one still runs out and
+    // fires what it is connected to, and every old one is then freed, so
+    // replaced timers never pile up under General.
+    void renew_timer(engine::TimerRef& timer, const std::string& name);
     // Moves the timer under `owner` (its life then ends with that node).
     static void attach_timer(const engine::TimerRef& t, engine::Node& owner);
 

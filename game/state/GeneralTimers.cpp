@@ -13,6 +13,24 @@ engine::TimerRef General::make_timer(const std::string& name) {
     return t;
 }
 
+namespace {
+void retire(engine::Timer& t) {
+    if (t.is_stopped()) {
+        t.queue_free();
+        return;
+    }
+    // One-shot listeners run after the persistent ones, so the timer's own
+    // action has run (and may have restarted it) when this looks again.
+    t.timeout.connect_one_shot(&t, [&t] { retire(t); });
+}
+}  // namespace
+
+void General::renew_timer(engine::TimerRef& timer, const std::string& name) {
+    engine::Timer* old = timer.get();
+    timer = make_timer(name);
+    if (old) retire(*old);
+}
+
 void General::attach_timer(const engine::TimerRef& t, engine::Node& owner) {
     engine::Timer* timer = t.get();
     if (!timer || timer->parent() == &owner || !timer->parent()) return;

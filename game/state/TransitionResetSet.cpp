@@ -1,6 +1,5 @@
 #include "game/state/TransitionResetSet.h"
 
-#include "engine/core/Timer.h"
 #include "game/state/General.h"
 
 namespace game {
@@ -64,18 +63,6 @@ constexpr TimerReset kTimers[] = {
     {&General::combo_timer, "combo_timer"},
 };
 
-// Nobody reads a replaced timer through General any more; without this every
-// scene change would leave seven more nodes under General for the whole run.
-void retire(engine::Timer& t) {
-    if (t.is_stopped()) {
-        t.queue_free();
-        return;
-    }
-    // One-shot listeners run after the persistent ones, so the timer's own
-    // action has run (and may have restarted it) when this looks again.
-    t.timeout.connect_one_shot(&t, [&t] { retire(t); });
-}
-
 }  // namespace
 
 void TransitionResetSet::apply(General& general) {
@@ -83,12 +70,7 @@ void TransitionResetSet::apply(General& general) {
     general.enemy_time_scale = 1.0;
     general.enemy_current_status.clear();
     general.count_default_hit = 0;
-    for (const auto& t : kTimers) {
-        engine::TimerRef& field = general.*t.member;
-        engine::Timer* old = field.get();
-        field = general.make_timer(t.name);
-        if (old) retire(*old);
-    }
+    for (const auto& t : kTimers) general.renew_timer(general.*t.member, t.name);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The player's start-up and the steps of its loop that keep the state:
 // the save reload, the health refill and regeneration, the fight timer, the
 // bounds, and what is published for the other scripts.
+#include "engine/core/Timer.h"
 #include "engine/physics/CollisionShape.h"
 #include "tests/game/player/PlayerFixture.h"
 
@@ -88,6 +89,22 @@ TEST_F(Lifecycle, StartUpResetsTheFightCountsAndTheZezidAndDropsTheOneSceneItems
     EXPECT_EQ(g.check_array(8), -1);
     EXPECT_EQ(player().scale.x, -1.0f) << "mirrored to face right";
     EXPECT_FALSE(player().get_node_as<engine::CollisionShape>("ItemBox/Shape")->disabled);
+}
+
+// A block break that runs under General as a scene starts: the new scene
+// starts unbroken, and the old timer goes once it has run out.
+TEST_F(Lifecycle, StartUpRenewsTheBlockBreakWithoutLeavingTheOldTimerBehind) {
+    step();
+    const size_t children = g.child_count();
+    engine::Timer* broken = g.block_glush.get();
+    broken->wait_time = 5;
+    broken->one_shot = true;
+    broken->start();
+    enter("PlayerArena");
+    EXPECT_TRUE(g.block_glush.is_stopped());
+    EXPECT_NE(g.block_glush.get(), broken);
+    seconds(5.1);
+    EXPECT_EQ(g.child_count(), children);
 }
 
 TEST_F(Lifecycle, TheTownPutsThePlayerBackWhereItLeft) {
