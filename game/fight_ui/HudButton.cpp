@@ -1,8 +1,8 @@
 #include "game/fight_ui/HudButton.h"
 
 #include "engine/core/SceneTree.h"
-#include "game/fight_ui/PlayerNode.h"
 #include "game/state/General.h"
+#include "game/state/PlayerNode.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/render/CanvasItem.h"
 #include "engine/render/Control.h"
 #include "engine/scene/SceneLibrary.h"
-#include "game/fight_ui/PlayerNode.h"
 #include "game/state/General.h"
+#include "game/state/PlayerNode.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "game/state/GeneralMusicPlayer.h"
+#include "game/state/PlayerNode.h"
 #include "game/state/Transition.h"
 
 namespace game {
@@ -12,8 +13,8 @@ ENGINE_REGISTER(GeneralMenu) {
 
 void GeneralMenu::on_play_pressed() {
     if (!tree()) return;
-    if (auto* t = Transition::find(*tree())) t->change_scene(kTownMap, "Black");
-    if (auto* music = GeneralMusicPlayer::find(*tree())) music->theme_resong("TulvarMap");
+    if (auto* t = Transition::find(*tree())) t->change_scene(kTownScene, "Black");
+    if (auto* music = GeneralMusicPlayer::find(*tree())) music->theme_resong(kTownMap);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/player/UiGate.h"
 #include "game/state/AnimationContract.h"
 #include "game/state/General.h"
+#include "game/state/PlayerNode.h"
 
 namespace game {
 
@@ -294,7 +295,7 @@ void GGPlayer::start_up() {
     if (!g.is_saves_load && scene != "TrainingArena") g.load_save();
     if (g.check_array(3) != -1) g.delete_item(4);
     if (g.check_array(8) != -1) g.delete_item(9);
-    if (scene == "TulvarMap" && g.player_pos_save != Vec2{}) {
+    if (scene == kTownMap && g.player_pos_save != Vec2{}) {
         set_global_position(g.player_pos_save);
         publish_positions();
     }
@@ -302,7 +303,7 @@ void GGPlayer::start_up() {
 
 void GGPlayer::process(double delta) {
     General& g = *g_;
-    if (scene_name() == "TulvarMap")
+    if (scene_name() == kTownMap)
         g.fight_timer = 0;
     else
         g.fight_timer += delta;

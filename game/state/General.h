@@ -416,8 +416,6 @@ private:
     bool scene_holds_back_item_lines() const;
     bool storage_slot_exists(int64_t slot) const;
     void storage_exchange(int64_t slot, bool acts);
-    // The player node as the nail refill finds it, or null.
-    engine::Node* player_node() const;
     // Coroutines take their arguments by value: the frame outlives the caller.
     engine::Task<> message_show(std::string kind, std::string text);
     engine::Task<> acvivements_message_show();

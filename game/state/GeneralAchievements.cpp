@@ -7,12 +7,12 @@
 #include "engine/scene/DataFile.h"
 #include "engine/scene/SceneLibrary.h"
 #include "game/state/General.h"
+#include "game/state/PlayerNode.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kTownMap = "TulvarMap";
 constexpr const char* kToastScene = "Scenes/AchivmentPanelMessage";
 
 bool holds(const std::vector<int64_t>& list, int64_t v) {

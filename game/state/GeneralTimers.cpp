@@ -4,6 +4,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "game/state/General.h"
+#include "game/state/PlayerNode.h"
 
 namespace game {
 
@@ -59,14 +60,6 @@ void General::fennick_money_up() {
     save_save();
 }
 
-engine::Node* General::player_node() const {
-    engine::Node* scene = tree() ? tree()->current_scene() : nullptr;
-    if (!scene) return nullptr;
-    if (scene->name() == "TulvarMap")
-        return tree()->root()->get_node("TulvarMap/SortingY/GGPlayer");
-    return scene->get_node("YSorting/GGPlayer");
-}
-
 void General::nail_timer_start() {
     engine::Timer* t = nail_timer.get();
     if (!t) return;
@@ -74,7 +67,7 @@ void General::nail_timer_start() {
         t->timeout.connect(this, [this] { nail_plus(); });
         nail_connected_ = t->ref<engine::Timer>();
     }
-    engine::Node* player = player_node();
+    engine::Node* player = tree() ? find_player(*tree()) : nullptr;
     if (player && (nail_player_.get() != player || nail_player_timer_.get() != t)) {
         t->timeout.connect(player, [player] { engine::call(player, "nail_plus"); });
         nail_player_ = player->ref();
@@ -97,7 +90,7 @@ void General::nail_plus() {
 
 void General::on_anim_activate_end() {
     engine::Node* player =
-        tree() ? tree()->root()->get_node("TulvarMap/SortingY/GGPlayer") : nullptr;
+        tree() ? tree()->root()->get_node(std::string(kTownMap) + "/SortingY/GGPlayer") : nullptr;
     if (!player) return;
     const auto id =
         arrow_activated.connect(player, [player] { engine::call(player, "arrow_activated"); });

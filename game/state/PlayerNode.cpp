@@ -1,4 +1,4 @@
-#include "game/fight_ui/PlayerNode.h"
+#include "game/state/PlayerNode.h"
 
 namespace game {
 
