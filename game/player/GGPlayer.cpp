@@ -414,25 +414,22 @@ void GGPlayer::time_boost_health_up() {
     if (g.heart_points < g.hp_max && !g.enemy_time_stop) g.heart_points += g.regen_boost;
 }
 
+// The steps of a chain that the Zezid held has made moot.
 void GGPlayer::stand_quest_check() {
     General& g = *g_;
-    struct Moot {
-        int64_t stand;
-        std::vector<engine::Variant> quests;
-    };
-    static const Moot kMoot[] = {
-        {4, {2, 2.05}}, {5, {2.1, 2, 2.05}}, {9, {2.2, 2.1, 2, 2.05}}, {12, {5}}, {13, {6}},
-    };
-    for (const Moot& m : kMoot) {
-        if (m.stand != g.stand_number) continue;
-        for (const engine::Variant& id : m.quests) {
-            const bool active = g.search_id(id) != -1;
-            const bool done = std::any_of(g.complete_quests.begin(), g.complete_quests.end(),
-                                          [&](const engine::Variant& c) {
-                                              return c.is_number() && c.as_real() == id.as_real();
-                                          });
-            if (active || done) g.full_quest_delete(id);
-        }
+    switch (g.stand_number) {
+        case 4:
+            return g.delete_known_quests({2, 2.05});
+        case 5:
+            return g.delete_known_quests({2.1, 2, 2.05});
+        case 9:
+            return g.delete_known_quests({2.2, 2.1, 2, 2.05});
+        case 12:
+            return g.delete_known_quests({5});
+        case 13:
+            return g.delete_known_quests({6});
+        default:
+            return;
     }
 }
 

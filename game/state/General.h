@@ -4,6 +4,7 @@
 // directly; that is the design. Its operations live in one .cpp per concern
 // (General*.cpp beside this header).
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -365,6 +366,9 @@ public:
     void quest_complete(const engine::Variant& id, const engine::VariantList& reward, bool last,
                         const engine::VariantList& trebovania);
     void full_quest_delete(const engine::Variant& id);
+    // full_quest_delete of each id, in the order given, that is active or
+    // among the completed stages; the others are left alone.
+    void delete_known_quests(std::initializer_list<double> ids);
     void id_set();
 
     // ---- Achievements (GeneralAchievements.cpp) -----------------------------

@@ -161,6 +161,15 @@ void General::full_quest_delete(const Variant& id) {
     id_set();
 }
 
+void General::delete_known_quests(std::initializer_list<double> ids) {
+    for (double stage : ids) {
+        const Variant id(stage);
+        const bool completed =
+            std::find(complete_quests.begin(), complete_quests.end(), id) != complete_quests.end();
+        if (search_id(id) >= 0 || completed) full_quest_delete(id);
+    }
+}
+
 void General::id_set() {
     for (size_t i = 0; i < quests.size(); ++i) quests[i].set("IDNAME", int64_t(i));
     save_save();

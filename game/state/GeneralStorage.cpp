@@ -1,7 +1,6 @@
 // Zezid storage: the places bought from the trader and the three operations
 // of the storage screen. Each ends with the names refreshed and a save,
 // whether or not it could act.
-#include <algorithm>
 #include <utility>
 
 #include "game/state/General.h"
@@ -16,16 +15,10 @@ bool General::storage_slot_exists(int64_t slot) const {
 }
 
 void General::stand_quest_chain_delete() {
-    std::vector<double> chain;
-    if (stand_number == 4 || stand_number == 5 || stand_number == 9) chain = {2.2, 2.1, 2, 2.05};
-    if (stand_number == 12) chain = {5};
-    if (stand_number == 13) chain = {6};
-    for (double stage : chain) {
-        const engine::Variant id(stage);
-        const bool completed =
-            std::find(complete_quests.begin(), complete_quests.end(), id) != complete_quests.end();
-        if (search_id(id) >= 0 || completed) full_quest_delete(id);
-    }
+    if (stand_number == 4 || stand_number == 5 || stand_number == 9)
+        delete_known_quests({2.2, 2.1, 2, 2.05});
+    if (stand_number == 12) delete_known_quests({5});
+    if (stand_number == 13) delete_known_quests({6});
 }
 
 // The player and the place trade their Zezid and its Act list.
