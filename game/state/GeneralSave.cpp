@@ -91,12 +91,27 @@ auto padded(Decode decode, size_t size, T fill) {
     };
 }
 
+// A quest's requirements and rewards are (item, count) pairs that completion
+// turns into whole numbers; a pair no slot could hold is dropped, so the quest
+// neither asks for nor gives it.
+engine::Dict quest_record(engine::Dict quest) {
+    for (const char* key : {"TREBOVANIA", "REWARD"}) {
+        if (!quest.get(key).is_list()) continue;
+        engine::VariantList pairs;
+        for (const Variant& e : quest.get(key).as_list())
+            if (auto pair = inventory_slot(e)) pairs.push_back(*pair);
+        quest.set(key, std::move(pairs));
+    }
+    return quest;
+}
+
 // Quest records without an id cannot be found, completed or deleted: dropped.
 std::optional<std::vector<engine::Dict>> quest_list(const Variant& v) {
     if (!v.is_list()) return std::nullopt;
     std::vector<engine::Dict> out;
     for (const Variant& e : v.as_list())
-        if (e.is_dict() && quest_id(e.as_dict().get("ID"))) out.push_back(e.as_dict());
+        if (e.is_dict() && quest_id(e.as_dict().get("ID")))
+            out.push_back(quest_record(e.as_dict()));
     return out;
 }
 

@@ -172,6 +172,15 @@ TEST_F(SaveFile, DamagedValuesTakeTheirDefaults) {
              ASSERT_EQ(g.quests.size(), 1u);
              EXPECT_EQ(g.quests[0].get("ID"), Variant(2.1));
          }},
+        {"quest items no slot could hold", kQuests,
+         VariantList{Dict{{"ID", 2.1},
+                          {"TREBOVANIA", VariantList{Vec2{INFINITY, 1}, Vec2{11, 5}, "x"}},
+                          {"REWARD", VariantList{Vec2{6, 2}, Vec2{1e30f, 1}, Vec2{2, -3}}}}},
+         [](auto& g) {
+             ASSERT_EQ(g.quests.size(), 1u);
+             EXPECT_EQ(g.quests[0].get("TREBOVANIA"), Variant(VariantList{Vec2{11, 5}}));
+             EXPECT_EQ(g.quests[0].get("REWARD"), Variant(VariantList{Vec2{6, 2}}));
+         }},
         {"completed id as text", kCompleteQuests, VariantList{2, "x", 2.05},
          [](auto& g) {
              EXPECT_EQ(g.complete_quests, (VariantList{2, 0, 2.05}));
