@@ -47,10 +47,6 @@ const MusicFamily* MusicFamily::for_scene(std::string_view scene_name) {
     return nullptr;
 }
 
-std::span<const MusicFamily> MusicFamily::all() {
-    return kFamilies;
-}
-
 std::optional<MusicTrack> MusicFamily::track(std::string_view name) {
     for (const auto& f : kFamilies)
         for (const auto& t : f.tracks)

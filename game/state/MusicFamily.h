@@ -20,7 +20,6 @@ struct MusicFamily {
 
     // The family a scene name selects; none for any other name ("" included).
     static const MusicFamily* for_scene(std::string_view scene_name);
-    static std::span<const MusicFamily> all();
     // The track of that name in any family.
     static std::optional<MusicTrack> track(std::string_view name);
 };
