@@ -1,7 +1,7 @@
 #include "game/fight_ui/StandCollectionButton.h"
 
-#include "game/fight_ui/SceneChange.h"
 #include "game/state/General.h"
+#include "game/state/SceneChange.h"
 
 namespace game {
 

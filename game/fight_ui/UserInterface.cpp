@@ -5,6 +5,7 @@
 #include "engine/render/CanvasItem.h"
 #include "engine/render/Control.h"
 #include "engine/scene/SceneLibrary.h"
+#include "game/state/BlackLinesVertical.h"
 #include "game/state/General.h"
 #include "game/state/PlayerNode.h"
 
@@ -56,7 +57,7 @@ engine::Task<> UserInterface::white_screen() {
     co_await engine::wait(kWhiteScreenWait);
     show_groups(rules_.hidden_for_cutscenes, false);
     co_await engine::wait(kHiddenWait);
-    engine::call(tree()->singleton("BlackLinesVertical"), "end_lines");
+    if (auto* lines = BlackLinesVertical::find(*tree())) lines->end_lines();
     co_await engine::wait(kLinesWait);
     General* g = general();
     if (!g) co_return;

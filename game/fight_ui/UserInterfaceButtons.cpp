@@ -5,9 +5,9 @@
 #include "engine/render/CanvasItem.h"
 #include "game/fight_ui/DopButton.h"
 #include "game/fight_ui/Flags.h"
-#include "game/fight_ui/SceneChange.h"
 #include "game/fight_ui/UserInterface.h"
 #include "game/state/General.h"
+#include "game/state/SceneChange.h"
 
 namespace game {
 

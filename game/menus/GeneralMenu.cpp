@@ -3,7 +3,7 @@
 #include "engine/core/SceneTree.h"
 #include "game/state/GeneralMusicPlayer.h"
 #include "game/state/PlayerNode.h"
-#include "game/state/Transition.h"
+#include "game/state/SceneChange.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ ENGINE_REGISTER(GeneralMenu) {
 
 void GeneralMenu::on_play_pressed() {
     if (!tree()) return;
-    if (auto* t = Transition::find(*tree())) t->change_scene(kTownScene, "Black");
+    change_scene(*tree(), kTownScene, kFadeBlack);
     if (auto* music = GeneralMusicPlayer::find(*tree())) music->theme_resong(kTownMap);
 }
 

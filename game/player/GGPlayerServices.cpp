@@ -7,6 +7,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/player/GGPlayer.h"
 #include "game/state/General.h"
+#include "game/state/SceneChange.h"
 
 namespace game {
 
@@ -97,8 +98,7 @@ void GGPlayer::health_up(double amount) {
 
 void GGPlayer::thanks_panel_activate() {
     g_->player_pos_save = global_position();
-    engine::call(tree()->singleton("Transition"), "change_scene", "GeneralGameScenes/FullestThanks",
-                 "Black");
+    change_scene(*tree(), "GeneralGameScenes/FullestThanks", kFadeBlack);
 }
 
 void GGPlayer::on_item_activate() {

@@ -1,4 +1,4 @@
-#include "game/fight_ui/SceneChange.h"
+#include "game/state/SceneChange.h"
 
 namespace game {
 

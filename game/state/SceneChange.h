@@ -1,6 +1,8 @@
 #pragma once
-// Leaving a play scene goes through the `Transition` singleton's fade; while
-// that singleton is missing the request does nothing.
+// Every scene change after the first goes through the `Transition`
+// singleton's fade. It is called by name, as node contracts are, so whatever
+// stands in that singleton's place takes the request; with none there the
+// request does nothing.
 #include <string>
 
 #include "engine/core/SceneTree.h"
