@@ -122,10 +122,6 @@ constexpr ChildSpec kChildren[] = {
     {"Walk", "AudioStreamPlayer"},
 };
 
-bool contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
 engine::Timer* own_timer(engine::Node& owner, const char* name, double seconds) {
     auto* t = owner.make_child<engine::Timer>(seconds, true);
     t->set_name(name);
@@ -315,7 +311,7 @@ void GGPlayer::physics_process(double delta) {
     if (time_stop_frozen_)
         body_anim_->speed_scale = 0;
     else
-        body_anim_->speed_scale = contains(body_now, "Move") ? g.run_scale : 1.0;
+        body_anim_->speed_scale = has(body_now, "Move") ? g.run_scale : 1.0;
     g.player_current_frame = body_->frame + 1;
     const bool enemy_near = (global_position() - g.enemy_position).length() < 80.0f;
     bullet_create_->position = enemy_near ? Vec2{0, -64} : Vec2{-48, -64};
@@ -327,7 +323,7 @@ void GGPlayer::physics_process(double delta) {
                         g.dialog_activate || g.is_invent_show || g.quest_panel_activate ||
                         g.mini_game_activate || g.catscene_activated;
     // A locked player never walks on the spot.
-    if (contains(body_anim_->current_animation(), "Move") && locked && !g.attacked)
+    if (has(body_anim_->current_animation(), "Move") && locked && !g.attacked)
         body_anim_->play(g.bubble_go_ostravel_start_activate ? "GarrowinAct1Nail" : "IdleBEZ");
     g.player_pos_start_erase = g.player_pos;
     g.player_warning_position = warning_position_->position;
@@ -337,7 +333,7 @@ void GGPlayer::physics_process(double delta) {
     move_stand_anim();
     publish_positions();
     const std::string scene = scene_name();
-    if (!contains(scene, "Arena") && !contains(scene, "WinScreen")) {
+    if (!has(scene, "Arena") && !has(scene, "WinScreen")) {
         g.hp_max = g.truly_hp_max;
         g.heart_points = g.hp_max;
     }
@@ -348,7 +344,7 @@ void GGPlayer::physics_process(double delta) {
     // The barrage loop runs in every play scene: a barrage started anywhere
     // must be able to end, or the player stays locked in its attack.
     barrage_loops();
-    if (contains(scene, "Arena")) arena_steps(delta);
+    if (has(scene, "Arena")) arena_steps(delta);
     measure_bounds();
     g.cam_pos_player = anchor_->global_position();
     if (walk_) walk_->set_pitch_scale(g.run_activate ? 1.2f : 1.0f);
@@ -377,11 +373,11 @@ void GGPlayer::arena_steps(double delta) {
     barrage_accumulator_ += delta;
     if (barrage_accumulator_ > 0.075) {
         barrage_accumulator_ = 0;
-        if (g.barrage_activate && contains(stand_anim_->current_animation(), "_Mid"))
+        if (g.barrage_activate && has(stand_anim_->current_animation(), "_Mid"))
             engine::call(this, g.stand_number == 6 ? "barrage_nail_spawn" : "barrage_arm_spawn");
     }
     foresight_symbol(delta);
-    if (!contains(scene_name(), "Training")) {
+    if (!has(scene_name(), "Training")) {
         stand_quest_check();
         hollan_check(delta);
     }
@@ -449,7 +445,7 @@ std::string GGPlayer::scene_name() const {
 }
 
 bool GGPlayer::in_arena() const {
-    return contains(scene_name(), "Arena");
+    return has(scene_name(), "Arena");
 }
 
 Enemy* GGPlayer::enemy() const {

@@ -140,6 +140,10 @@ private:
     engine::Node* spawn(const std::string& scene, engine::Node* parent = nullptr,
                         const std::function<void(engine::Node&)>& configure = {}) const;
 
+    // Animation and scene names are tested by their parts ("Move", "_Mid", "Arena").
+    static bool has(const std::string& text, std::string_view part) {
+        return text.find(part) != std::string::npos;
+    }
     // The player's gate of panels and cutscenes (mini-games count unless told).
     bool ui_gate_open(bool with_mini_game = true) const;
     bool facing_left() const;

@@ -13,10 +13,6 @@ namespace game {
 
 namespace {
 
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
 struct StandSheet {
     const char* name;
     int hframes, vframes;

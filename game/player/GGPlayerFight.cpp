@@ -18,10 +18,6 @@ using engine::Vec2;
 
 namespace {
 
-bool has(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
 struct Barrage {
     int64_t stand;
     const char* attack;
