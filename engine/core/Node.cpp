@@ -28,7 +28,6 @@ Node::~Node() {
     // Children go first, so a child never outlives its parent pointer.
     while (!children_.empty()) children_.pop_back();
     life_.reset();
-    if (tree_) tree_->node_destroyed(this);
 }
 
 void Node::set_name(std::string name) {
@@ -209,7 +208,6 @@ void Node::destroy_tasks() {
 
 void Node::propagate_enter(SceneTree* tree) {
     tree_ = tree;
-    tree->node_entered(this);
     enter_tree();
     tree_entered.emit();
     // Index loop: enter callbacks may add children, which then enter as well.
@@ -228,6 +226,7 @@ void Node::propagate_ready() {
 }
 
 void Node::propagate_exit() {
+    if (tree_) tree_->node_leaving(this);
     tree_exiting.emit();
     for (size_t i = children_.size(); i-- > 0;) {
         if (i < children_.size()) children_[i]->propagate_exit();

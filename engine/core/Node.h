@@ -123,7 +123,6 @@ private:
     SceneTree* tree_ = nullptr;
     bool ready_done_ = false;
     bool queued_free_ = false;
-    uint64_t tree_serial_ = 0;
     std::shared_ptr<Node*> life_;
     std::vector<std::coroutine_handle<>> tasks_;
 };

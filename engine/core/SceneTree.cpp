@@ -77,11 +77,8 @@ void SceneTree::call_deferred(Node* owner, std::function<void()> fn) {
 
 void SceneTree::queue_free(Node* node) { frees_.push_back(node->ref()); }
 
-void SceneTree::node_entered(Node* n) { n->tree_serial_ = ++serial_; }
-
-void SceneTree::node_destroyed(Node* n) {
-    if (in_pass_) destroyed_in_pass_.push_back(n);
-    preorder_dirty_ = true;
+void SceneTree::node_leaving(Node* n) {
+    if (in_pass_) left_in_pass_.push_back(n);
 }
 
 const std::vector<Node*>& SceneTree::preorder() {
@@ -112,23 +109,18 @@ std::vector<Node*> SceneTree::nodes_in_group(std::string_view group) const {
 }
 
 void SceneTree::run_pass(bool physics) {
-    struct Item {
-        Node* node;
-        uint64_t serial;
-    };
-    std::vector<Item> items;
-    const auto& order = preorder();
-    items.reserve(order.size());
-    for (Node* n : order) items.push_back({n, n->tree_serial_});
+    // A copy: callbacks may change the tree, and with it the cached order.
+    const std::vector<Node*> items = preorder();
     in_pass_ = true;
-    destroyed_in_pass_.clear();
+    left_in_pass_.clear();
     const double delta = kTickSeconds;
-    for (const Item& it : items) {
-        if (!destroyed_in_pass_.empty() &&
-            std::find(destroyed_in_pass_.begin(), destroyed_in_pass_.end(), it.node) != destroyed_in_pass_.end())
+    for (Node* n : items) {
+        // A node that left during the pass (freed at once, or removed and
+        // perhaps added back) waits for the next tick.
+        if (!left_in_pass_.empty() &&
+            std::find(left_in_pass_.begin(), left_in_pass_.end(), n) != left_in_pass_.end())
             continue;
-        Node* n = it.node;
-        if (n->tree_ != this || n->tree_serial_ != it.serial || n->queued_free_) continue;
+        if (n->queued_free_) continue;
         if (physics) {
             if (n->physics_processing) n->physics_process(delta);
         } else if (n->processing) {
@@ -136,7 +128,7 @@ void SceneTree::run_pass(bool physics) {
         }
     }
     in_pass_ = false;
-    destroyed_in_pass_.clear();
+    left_in_pass_.clear();
 }
 
 void SceneTree::free_now(Node* n) {

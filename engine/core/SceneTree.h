@@ -102,8 +102,7 @@ public:
 private:
     friend class Node;
     void structure_changed() { preorder_dirty_ = true; }
-    void node_entered(Node* n);
-    void node_destroyed(Node* n);
+    void node_leaving(Node* n);
     void run_pass(bool physics);
     void flush_frees();
     void apply_scene_change();
@@ -114,10 +113,11 @@ private:
     std::unique_ptr<Node> pending_scene_;
     std::vector<NodeRef<Node>> singletons_;
     uint64_t tick_ = 0;
-    uint64_t serial_ = 0;
     bool in_physics_ = false;
     bool in_pass_ = false;
-    std::vector<Node*> destroyed_in_pass_;
+    // Nodes that left the tree while a pass ran: they may be gone by the time
+    // the pass reaches them, so their pointers are compared, never followed.
+    std::vector<Node*> left_in_pass_;
     std::vector<Node*> preorder_;
     bool preorder_dirty_ = true;
     std::vector<InputEvent> inputs_;

@@ -91,6 +91,8 @@ TEST_F(TickOrder, NodesFreedOrRemovedDuringThePassAreSkipped) {
             Probe::physics_process(d);
             if (Node* v = get_node("../Victim")) v->queue_free();
             if (Node* r = get_node("../Removed")) parked = parent()->remove_child(r);
+            // Removed and destroyed at once: its slot in the pass must not be read.
+            if (Node* d = get_node("../Dropped")) parent()->remove_child(d).reset();
         }
         std::unique_ptr<Node> parked;
     };
@@ -98,11 +100,13 @@ TEST_F(TickOrder, NodesFreedOrRemovedDuringThePassAreSkipped) {
     scene->make_child<Killer>("Killer", &log);
     scene->make_child<Probe>("Victim", &log);
     scene->make_child<Probe>("Removed", &log);
+    scene->make_child<Probe>("Dropped", &log);
     tree.set_current_scene(std::move(scene));
     log.clear();
     tree.step();
     EXPECT_EQ(std::count(log.begin(), log.end(), "Victim physics"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Removed physics"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Dropped physics"), 0);
     EXPECT_EQ(tree.current_scene()->get_node("Victim"), nullptr);
 }
 
