@@ -70,15 +70,29 @@ bool Dict::operator==(const Dict& o) const { return entries_ == o.entries_; }
 // record changed in place never changes another that was copied from it.
 Variant::Variant(const Variant& o) { *this = o; }
 
+// The new value is made before the old one goes: `o` may live inside the old
+// one (`record = record.as_dict().get("INNER")` walks down a record).
 Variant& Variant::operator=(const Variant& o) {
     if (this == &o) return *this;
+    Storage next;
     if (o.is_list()) {
-        value_ = std::make_shared<VariantList>(o.as_list());
+        next = std::make_shared<VariantList>(o.as_list());
     } else if (o.is_dict()) {
-        value_ = std::make_shared<Dict>(o.as_dict());
+        next = std::make_shared<Dict>(o.as_dict());
     } else {
-        value_ = o.value_;
+        next = o.value_;
     }
+    value_ = std::move(next);
+    return *this;
+}
+
+Variant::Variant(Variant&& o) noexcept : value_(std::move(o.value_)) { o.value_ = std::monostate{}; }
+
+Variant& Variant::operator=(Variant&& o) noexcept {
+    if (this == &o) return *this;
+    Storage next = std::move(o.value_);
+    o.value_ = std::monostate{};
+    value_ = std::move(next);
     return *this;
 }
 

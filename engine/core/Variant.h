@@ -74,8 +74,9 @@ public:
 
     Variant(const Variant& o);
     Variant& operator=(const Variant& o);
-    Variant(Variant&&) noexcept = default;
-    Variant& operator=(Variant&&) noexcept = default;
+    // A moved-from value is nil, never a list or dict with nothing behind it.
+    Variant(Variant&& o) noexcept;
+    Variant& operator=(Variant&& o) noexcept;
 
     Type type() const { return static_cast<Type>(value_.index()); }
     static const char* type_name(Type t);

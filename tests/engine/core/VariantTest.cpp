@@ -37,6 +37,25 @@ TEST(VariantValues, ContainersAreCopiedNotShared) {
     EXPECT_EQ(lv.as_list().size(), 2u);
 }
 
+TEST(VariantValues, AValueTakesAPartOfItself) {
+    Variant record(Dict{{"INNER", Dict{{"COST", 7}}}, {"AT", engine::Vec2{1, 2}}});
+    Variant walk = record;
+    walk = walk.as_dict().get("INNER");
+    walk = walk.as_dict().get("COST");
+    EXPECT_EQ(walk, Variant(7));
+    Variant list(VariantList{VariantList{3}, 4.5});
+    list = list.as_list()[1];
+    EXPECT_EQ(list, Variant(4.5));
+    Variant moved = record;
+    moved = std::move(moved.dict()["AT"]);
+    EXPECT_EQ(moved.as_vec2(), (engine::Vec2{1, 2}));
+    Variant source(VariantList{1});
+    Variant taken = std::move(source);
+    EXPECT_TRUE(source.is_nil());
+    EXPECT_EQ(Variant(source), Variant());
+    EXPECT_EQ(taken.as_list().size(), 1u);
+}
+
 TEST(VariantValues, LenientReadersGiveZeroForOtherKinds) {
     Variant s("text");
     EXPECT_EQ(s.as_int(), 0);
