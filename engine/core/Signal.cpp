@@ -6,6 +6,10 @@
 
 namespace engine {
 
+Signal::~Signal() {
+    for (Emission* e = emitting_; e; e = e->outer) e->alive = false;
+}
+
 Signal::Id Signal::add(Node* owner, Callback cb, bool one_shot) {
     Id id = next_id_++;
     Connection c{id, owner != nullptr, owner ? owner->life() : std::weak_ptr<Node*>{},
@@ -46,6 +50,8 @@ void Signal::emit_list(const VariantList& args) {
             if (c.one_shot == (pass == 1)) order.push_back(c.id);
         }
     }
+    Emission self{this, emitting_};
+    emitting_ = &self;
     for (Id id : order) {
         auto it = std::find_if(connections_.begin(), connections_.end(),
                                [id](const Connection& c) { return c.id == id; });
@@ -57,6 +63,7 @@ void Signal::emit_list(const VariantList& args) {
         std::shared_ptr<Callback> cb = it->callback;
         if (it->one_shot) connections_.erase(it);
         (*cb)(args);
+        if (!self.alive) return;
     }
 }
 

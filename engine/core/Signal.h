@@ -21,6 +21,7 @@ public:
     using Id = uint64_t;
 
     Signal() = default;
+    ~Signal();
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
@@ -54,10 +55,22 @@ private:
         std::shared_ptr<Callback> callback;
         bool one_shot;
     };
+    // One emission under way, on the emitter's stack. A listener may destroy
+    // the signal (its node freed at once): the signal then marks every
+    // emission of it still running, and each stops before touching it again.
+    struct Emission {
+        Signal* signal;
+        Emission* outer;
+        bool alive = true;
+        ~Emission() {
+            if (alive) signal->emitting_ = outer;
+        }
+    };
     Id add(Node* owner, Callback cb, bool one_shot);
 
     std::vector<Connection> connections_;
     Id next_id_ = 1;
+    Emission* emitting_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneTree.h"
+#include "engine/core/Timer.h"
 #include "tests/support/Probe.h"
 
 namespace test {
@@ -104,6 +105,19 @@ TEST(Signals, ListenerThatDisconnectsAnotherDuringEmitStopsIt) {
     b = s.connect(nullptr, [&] { ++second; });
     s.emit();
     EXPECT_EQ(second, 0);
+}
+
+TEST(Signals, AListenerThatDestroysTheEmitterEndsTheEmission) {
+    SceneTree tree;
+    Node* scene = tree.set_current_scene(std::make_unique<Node>("S"));
+    auto* timer = scene->make_child<engine::Timer>(1.0 / 60.0);
+    int later = 0;
+    timer->timeout.connect(nullptr, [&] { scene->remove_child(timer).reset(); });
+    timer->timeout.connect(nullptr, [&] { ++later; });
+    timer->start();
+    tree.step();
+    EXPECT_EQ(scene->child_count(), 0u);
+    EXPECT_EQ(later, 0);
 }
 
 }  // namespace
