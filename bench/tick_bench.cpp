@@ -40,10 +40,17 @@ void BM_TickOfBusyTree(benchmark::State& state) {
             }
         }
     }
-    for (auto _ : state) tree.step();
+    const bool touching = state.range(0) != 0;
+    engine::InputEvent move;
+    move.kind = engine::InputEvent::Kind::TouchMove;
+    for (auto _ : state) {
+        if (touching) tree.push_input(move);
+        tree.step();
+    }
     state.counters["nodes"] = double(tree.preorder().size());
     state.counters["timers+waits"] = double(tree.tick_queue().pending());
 }
-BENCHMARK(BM_TickOfBusyTree)->Unit(benchmark::kMicrosecond);
+// Arg 1: a finger moves every tick, as while the joystick is held.
+BENCHMARK(BM_TickOfBusyTree)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

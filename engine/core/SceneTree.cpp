@@ -108,24 +108,17 @@ std::vector<Node*> SceneTree::nodes_in_group(std::string_view group) const {
     return out;
 }
 
-void SceneTree::run_pass(bool physics) {
-    // A copy: callbacks may change the tree, and with it the cached order.
-    const std::vector<Node*> items = preorder();
+template <class F>
+void SceneTree::pass(const std::vector<Node*>& nodes, F&& each) {
     in_pass_ = true;
     left_in_pass_.clear();
-    const double delta = kTickSeconds;
-    for (Node* n : items) {
+    for (Node* n : nodes) {
         // A node that left during the pass (freed at once, or removed and
-        // perhaps added back) waits for the next tick.
+        // perhaps added back) waits for the next one.
         if (!left_in_pass_.empty() &&
             std::find(left_in_pass_.begin(), left_in_pass_.end(), n) != left_in_pass_.end())
             continue;
-        if (n->queued_free_) continue;
-        if (physics) {
-            if (n->physics_processing) n->physics_process(delta);
-        } else if (n->processing) {
-            n->process(delta);
-        }
+        if (!n->queued_free_) each(*n);
     }
     in_pass_ = false;
     left_in_pass_.clear();
@@ -166,12 +159,8 @@ void SceneTree::step() {
         inputs_.clear();
         for (const InputEvent& e : events) {
             for (size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->input(*this, e);
-            std::vector<NodeRef<Node>> targets;
             const auto& order = preorder();
-            targets.reserve(order.size());
-            for (size_t i = order.size(); i-- > 0;) targets.push_back(order[i]->ref());
-            for (auto& t : targets)
-                if (Node* n = t.get(); n && n->tree_ == this && !n->queued_free_) n->input(e);
+            pass({order.rbegin(), order.rend()}, [&e](Node& n) { n.input(e); });
         }
     }
     for (TreeService* s : service_order_) s->after_input(*this);
@@ -179,7 +168,9 @@ void SceneTree::step() {
     tick_queue_.run(tick_);
     // 3. Fixed-rate callbacks.
     in_physics_ = true;
-    run_pass(true);
+    pass(std::vector<Node*>(preorder()), [](Node& n) {
+        if (n.physics_processing) n.physics_process(kTickSeconds);
+    });
     in_physics_ = false;
     // 4. Overlaps and the like.
     for (size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->after_physics(*this);
@@ -194,7 +185,9 @@ void SceneTree::step() {
     flush_frees();
     apply_scene_change();
     // 8. Per-frame callbacks.
-    run_pass(false);
+    pass(std::vector<Node*>(preorder()), [](Node& n) {
+        if (n.processing) n.process(kTickSeconds);
+    });
 }
 
 }  // namespace engine

@@ -103,7 +103,11 @@ private:
     friend class Node;
     void structure_changed() { preorder_dirty_ = true; }
     void node_leaving(Node* n);
-    void run_pass(bool physics);
+    // Calls `each` for `nodes` in order (a copy of the order at the start:
+    // callbacks may change the tree), skipping any that left the tree or were
+    // queued for freeing meanwhile.
+    template <class F>
+    void pass(const std::vector<Node*>& nodes, F&& each);
     void flush_frees();
     void apply_scene_change();
     void free_now(Node* n);

@@ -110,6 +110,28 @@ TEST_F(TickOrder, NodesFreedOrRemovedDuringThePassAreSkipped) {
     EXPECT_EQ(tree.current_scene()->get_node("Victim"), nullptr);
 }
 
+TEST_F(TickOrder, InputSkipsNodesAnEarlierHandlerDestroyed) {
+    struct Dropper final : Probe {
+        using Probe::Probe;
+        void input(const engine::InputEvent& e) override {
+            Probe::input(e);
+            // Drawn before this one, so its turn for input comes later.
+            if (Node* d = get_node("../Dropped")) parent()->remove_child(d).reset();
+        }
+    };
+    auto scene = std::make_unique<Probe>("Scene", &log);
+    scene->make_child<Probe>("Dropped", &log);
+    scene->make_child<Dropper>("Dropper", &log);
+    tree.set_current_scene(std::move(scene));
+    tree.push_input({});
+    tree.push_input({});
+    log.clear();
+    tree.step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Dropper input"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Dropped input"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Scene input"), 2);
+}
+
 TEST_F(TickOrder, SceneChangeKeepsSingletonsAndHappensAtTheEndOfTheTick) {
     Node* single = tree.add_singleton(std::make_unique<Probe>("Single", &log));
     tree.set_current_scene(std::make_unique<Probe>("First", &log));
