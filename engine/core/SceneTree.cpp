@@ -153,7 +153,7 @@ void SceneTree::apply_scene_change() {
 
 void SceneTree::step() {
     ++tick_;
-    // 1. Input.
+    // 1. Input, 2. the services after it.
     if (!inputs_.empty()) {
         auto events = std::move(inputs_);
         inputs_.clear();
@@ -164,27 +164,25 @@ void SceneTree::step() {
         }
     }
     for (TreeService* s : service_order_) s->after_input(*this);
-    // 2. Timers and waits.
+    // 3. Timers and waits.
     tick_queue_.run(tick_);
-    // 3. Fixed-rate callbacks.
-    in_physics_ = true;
+    // 4. Fixed-rate callbacks.
     pass(std::vector<Node*>(preorder()), [](Node& n) {
         if (n.physics_processing) n.physics_process(kTickSeconds);
     });
-    in_physics_ = false;
-    // 4. Overlaps and the like.
+    // 5. Overlaps and the like.
     for (size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->after_physics(*this);
-    // 5. Deferred calls (new ones made meanwhile run too, in order).
+    // 6. Deferred calls (new ones made meanwhile run too, in order).
     for (size_t i = 0; i < deferred_.size(); ++i) {
         Deferred d = std::move(deferred_[i]);
         if (d.has_owner && !d.owner) continue;
         d.fn();
     }
     deferred_.clear();
-    // 6. Frees, 7. scene change.
+    // 7. Frees, 8. scene change.
     flush_frees();
     apply_scene_change();
-    // 8. Per-frame callbacks.
+    // 9. Per-frame callbacks.
     pass(std::vector<Node*>(preorder()), [](Node& n) {
         if (n.processing) n.process(kTickSeconds);
     });

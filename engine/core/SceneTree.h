@@ -64,7 +64,6 @@ public:
     void step();
     uint64_t ticks() const { return tick_; }
     double seconds() const { return double(tick_) * kTickSeconds; }
-    bool in_physics_pass() const { return in_physics_; }
 
     void push_input(const InputEvent& event);
     void call_deferred(Node* owner, std::function<void()> fn);
@@ -117,7 +116,6 @@ private:
     std::unique_ptr<Node> pending_scene_;
     std::vector<NodeRef<Node>> singletons_;
     uint64_t tick_ = 0;
-    bool in_physics_ = false;
     bool in_pass_ = false;
     // Nodes that left the tree while a pass ran: they may be gone by the time
     // the pass reaches them, so their pointers are compared, never followed.
