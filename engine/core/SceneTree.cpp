@@ -163,7 +163,8 @@ void SceneTree::step() {
             pass({order.rbegin(), order.rend()}, [&e](Node& n) { n.input(e); });
         }
     }
-    for (TreeService* s : service_order_) s->after_input(*this);
+    // Index loops over the services: a hook may bring in another one.
+    for (size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->after_input(*this);
     // 3. Timers and waits.
     tick_queue_.run(tick_);
     // 4. Fixed-rate callbacks.

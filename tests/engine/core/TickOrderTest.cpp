@@ -18,6 +18,21 @@ struct OverlapProbe final : engine::TreeService {
     }
 };
 
+// Brings in other services the first time its hooks run, as a service that
+// builds on another may.
+struct LateStarter final : engine::TreeService {
+    template <int N>
+    struct Extra final : engine::TreeService {};
+    void after_input(SceneTree& tree) override {
+        tree.service<Extra<1>>();
+        tree.service<Extra<2>>();
+        tree.service<Extra<3>>();
+        tree.service<Extra<4>>();
+        ++runs;
+    }
+    int runs = 0;
+};
+
 class TickOrder : public ::testing::Test {
 protected:
     Log log;  // before the tree: exits still write to it while the tree dies
@@ -130,6 +145,15 @@ TEST_F(TickOrder, InputSkipsNodesAnEarlierHandlerDestroyed) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "Dropper input"), 2);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Dropped input"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Scene input"), 2);
+}
+
+TEST_F(TickOrder, AServiceMayStartOthersFromItsHooks) {
+    auto& starter = tree.service<LateStarter>();
+    tree.service<LateStarter::Extra<0>>();  // its hooks come after the starter's
+    tree.step();
+    tree.step();
+    EXPECT_EQ(starter.runs, 2);
+    EXPECT_NE(tree.find_service<LateStarter::Extra<4>>(), nullptr);
 }
 
 TEST_F(TickOrder, SceneChangeKeepsSingletonsAndHappensAtTheEndOfTheTick) {
