@@ -48,10 +48,15 @@ struct VariantCast<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool accepts(const Variant& v) { return v.is_number(); }
 };
 
+// Other values read as their text (a number for a label), but nil, which is
+// also what a missing argument is, reads as the empty text, never "null".
 template <>
 struct VariantCast<std::string> {
     static Variant to(const std::string& v) { return v; }
-    static std::string from(const Variant& v) { return v.is_string() ? v.as_string() : v.to_string(); }
+    static std::string from(const Variant& v) {
+        if (v.is_string()) return v.as_string();
+        return v.is_nil() ? std::string() : v.to_string();
+    }
     static bool accepts(const Variant& v) { return v.is_string(); }
 };
 

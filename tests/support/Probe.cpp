@@ -2,6 +2,9 @@
 
 namespace test {
 
-ENGINE_REGISTER(Probe) { cls.method("ping", &Probe::ping); }
+ENGINE_REGISTER(Probe) {
+    cls.method("ping", &Probe::ping);
+    cls.method("note", &Probe::note);
+}
 
 }  // namespace test

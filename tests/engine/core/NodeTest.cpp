@@ -70,7 +70,9 @@ TEST(CallByName, MissingNodeOrMethodDoesNothing) {
     engine::call(p, "no_such_method", 1, 2);
     engine::call(p->get_node("Missing"), "ping", 4);
     engine::call(p, "ping");  // missing argument takes its default
-    EXPECT_EQ(log, (Log{"P ping 3", "P ping 0"}));
+    engine::call(p, "note");  // an empty text, not the word "null"
+    engine::call(p, "note", 7);
+    EXPECT_EQ(log, (Log{"P ping 3", "P ping 0", "P ", "P 7"}));
     EXPECT_TRUE(p->has_method("ping"));
     EXPECT_TRUE(p->has_method("queue_free"));
     EXPECT_FALSE(p->has_method("pong"));
