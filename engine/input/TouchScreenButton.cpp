@@ -22,7 +22,7 @@ ENGINE_REGISTER(TouchScreenButton) {
 }
 
 bool TouchScreenButton::contains(Vec2 canvas_point) const {
-    Vec2 p = to_local(canvas_point) - shape_center;
+    Vec2 p = screen_transform().affine_inverse().xform(canvas_point) - shape_center;
     if (shape == "circle") return p.length_squared() <= shape_radius * shape_radius;
     return p.x >= -shape_size.x * 0.5f && p.x <= shape_size.x * 0.5f &&
            p.y >= -shape_size.y * 0.5f && p.y <= shape_size.y * 0.5f;

@@ -33,7 +33,7 @@ public:
     bool is_pressed() const { return finger_ >= 0; }
     // The finger holding it, or -1.
     int finger() const { return finger_; }
-    // Whether a canvas point lies inside the shape as the node stands now.
+    // Whether a canvas point lies inside the shape as the node is drawn now.
     bool contains(Vec2 canvas_point) const;
 
     void enter_tree() override;

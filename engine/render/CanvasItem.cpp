@@ -1,5 +1,9 @@
 #include "engine/render/CanvasItem.h"
 
+#include "engine/core/SceneTree.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/CanvasService.h"
+
 namespace engine {
 
 ENGINE_REGISTER(CanvasItem) {
@@ -46,6 +50,17 @@ Transform2D CanvasItem::global_transform() const {
     Transform2D t = local_transform();
     for (const CanvasItem* c = parent_item(); c; c = c->parent_item()) t = c->local_transform() * t;
     return t;
+}
+
+Transform2D CanvasItem::screen_transform() const {
+    Transform2D base;
+    if (const CanvasLayer* layer = CanvasLayer::enclosing(this)) {
+        base = layer->transform();
+    } else if (const CanvasService* view =
+                   tree() ? tree()->find_service<CanvasService>() : nullptr) {
+        base = view->view_transform();
+    }
+    return base * global_transform();
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
     // The item's own transform in its parent's space (identity for non-2D items).
     virtual Transform2D local_transform() const { return {}; }
     Transform2D global_transform() const;
+    // Local space to the canvas as the item is drawn and touched: through the
+    // canvas layer above it or, outside any layer, the current camera.
+    Transform2D screen_transform() const;
     // The nearest canvas-item parent, or null where the chain starts afresh.
     CanvasItem* parent_item() const { return dynamic_cast<CanvasItem*>(parent()); }
 

@@ -1,8 +1,6 @@
 #include "engine/ui/TouchControl.h"
 
 #include "engine/core/SceneTree.h"
-#include "engine/render/CanvasLayer.h"
-#include "engine/render/CanvasService.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -27,17 +25,6 @@ void TouchControl::grab_focus() {
 
 void TouchControl::release_focus() {
     if (has_focus()) UiInput::of(*tree()).set_focus(nullptr);
-}
-
-Transform2D TouchControl::screen_transform() const {
-    Transform2D base;
-    if (const CanvasLayer* layer = CanvasLayer::enclosing(this)) {
-        base = layer->transform();
-    } else if (const CanvasService* view =
-                   tree() ? tree()->find_service<CanvasService>() : nullptr) {
-        base = view->view_transform();
-    }
-    return base * global_transform();
 }
 
 bool TouchControl::has_screen_point(Vec2 canvas_point) const {

@@ -25,9 +25,7 @@ public:
     void grab_focus();
     void release_focus();
 
-    // Control space to canvas, through the camera or the canvas layer the
-    // control is seen through, as touches arrive.
-    Transform2D screen_transform() const;
+    // Whether a touch at this canvas point lands on the control.
     bool has_screen_point(Vec2 canvas_point) const;
 
     void enter_tree() override;

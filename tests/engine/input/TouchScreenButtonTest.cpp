@@ -7,6 +7,8 @@
 #include "engine/input/TouchFeed.h"
 #include "engine/input/TouchScreenButton.h"
 #include "engine/input/Touches.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasLayer.h"
 #include "tests/engine/input/EventLog.h"
 
 namespace test {
@@ -120,6 +122,30 @@ TEST_F(TouchButton, ShapeFollowsTheNodesTransform) {
         button->scale = c.scale;
         EXPECT_EQ(button->contains(c.point), c.inside) << c.what;
     }
+}
+
+// A touch lands on the canvas, so the shape is where the button is drawn:
+// moved by its canvas layer's offset, or by the camera in the world.
+TEST(TouchButtonSeen, ThroughALayerOrACameraTakesTheTouchWhereItIsDrawn) {
+    engine::SceneTree tree;
+    engine::TouchFeed feed{tree};
+    engine::Node* scene = tree.set_current_scene(std::make_unique<engine::Node>("Scene"));
+    auto* layer = scene->make_child<engine::CanvasLayer>();
+    layer->offset = {50, 0};
+    auto* on_layer = layer->make_child<TouchScreenButton>();
+    on_layer->position = {100, 100};
+    auto* camera = scene->make_child<engine::Camera>();
+    camera->position = {1000, 1000};
+    camera->make_current();
+    auto* in_world = scene->make_child<TouchScreenButton>();
+    in_world->position = {1000, 1000};
+    EXPECT_TRUE(on_layer->contains({150, 100}));
+    EXPECT_FALSE(on_layer->contains({100, 100}));
+    EXPECT_TRUE(in_world->contains({320, 180}));
+    EXPECT_FALSE(in_world->contains({1000, 1000}));
+    feed.down(0, {320, 180});
+    tree.step();
+    EXPECT_TRUE(in_world->is_pressed());
 }
 
 TEST_F(TouchButton, FingerStateTracksSeveralFingersAtOnce) {
