@@ -8,6 +8,7 @@
 #include "engine/io/TextFile.h"
 #include "engine/scene/AssetPaths.h"
 #include "tests/support/TempDir.h"
+#include "tools/assetgen/AudioEncoder.h"
 #include "tools/assetgen/Generator.h"
 
 namespace test {
@@ -96,6 +97,18 @@ TEST(Generator, RefusesBrokenEntriesNamingWhatIsWrong) {
         std::string error;
         EXPECT_FALSE(gen.run(text, dir.path(), error)) << text;
         EXPECT_NE(error.find(message), std::string::npos) << error;
+    }
+}
+
+TEST(Generator, ASoundThatCannotBeWrittenWholeIsAFailure) {
+    TempDir dir;
+    const std::vector<float> samples(20000, 0.25f);
+    for (const char* name : {"full.ogg", "full.mp3"}) {
+        // Opens like any file, then every write fails as on a full disk.
+        std::filesystem::create_symlink("/dev/full", dir.path() / name);
+        std::string error;
+        EXPECT_FALSE(assetgen::write_audio(dir.path() / name, samples, error)) << name;
+        EXPECT_NE(error.find("cannot write"), std::string::npos) << name << ": " << error;
     }
 }
 

@@ -3,8 +3,8 @@
 #include <lame/lame.h>
 #include <vorbis/vorbisenc.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include "tools/assetgen/Sound.h"
@@ -12,18 +12,19 @@
 namespace assetgen {
 
 namespace {
-using File = std::unique_ptr<FILE, int (*)(FILE*)>;
-
-File open_for_writing(const std::filesystem::path& file, std::string& error) {
-    File f(std::fopen(file.c_str(), "wb"), &std::fclose);
-    if (!f) error = "cannot write " + file.string();
-    return f;
+// The encoders fill memory and the file is written in one go, so a full disk
+// shows as a failure rather than as a cut file that the build takes for done.
+bool save(const std::filesystem::path& file, const std::string& bytes, std::string& error) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.close();
+    if (!out) error = "cannot write " + file.string();
+    return bool(out);
 }
 
 bool write_ogg(const std::filesystem::path& file, const std::vector<float>& samples,
                std::string& error) {
-    File out = open_for_writing(file, error);
-    if (!out) return false;
+    std::string bytes;
     vorbis_info vi;
     vorbis_info_init(&vi);
     if (vorbis_encode_init_vbr(&vi, 1, kSampleRate, 0.4f) != 0) {
@@ -42,8 +43,8 @@ bool write_ogg(const std::filesystem::path& file, const std::vector<float>& samp
     ogg_page og;
     ogg_packet op;
     auto write_page = [&] {
-        std::fwrite(og.header, 1, size_t(og.header_len), out.get()),
-            std::fwrite(og.body, 1, size_t(og.body_len), out.get());
+        bytes.append(reinterpret_cast<const char*>(og.header), size_t(og.header_len));
+        bytes.append(reinterpret_cast<const char*>(og.body), size_t(og.body_len));
     };
 
     ogg_packet header, comments, code;
@@ -77,13 +78,11 @@ bool write_ogg(const std::filesystem::path& file, const std::vector<float>& samp
     vorbis_dsp_clear(&vd);
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
-    return true;
+    return save(file, bytes, error);
 }
 
 bool write_mp3(const std::filesystem::path& file, const std::vector<float>& samples,
                std::string& error) {
-    File out = open_for_writing(file, error);
-    if (!out) return false;
     std::unique_ptr<lame_global_flags, int (*)(lame_global_flags*)> lame(lame_init(), &lame_close);
     lame_set_num_channels(lame.get(), 1);
     lame_set_in_samplerate(lame.get(), kSampleRate);
@@ -102,16 +101,14 @@ bool write_mp3(const std::filesystem::path& file, const std::vector<float>& samp
         error = "the mp3 encoder failed";
         return false;
     }
-    std::fwrite(buffer.data(), 1, size_t(n), out.get());
+    std::string bytes(reinterpret_cast<const char*>(buffer.data()), size_t(n));
     n = lame_encode_flush(lame.get(), buffer.data(), int(buffer.size()));
-    if (n > 0) std::fwrite(buffer.data(), 1, size_t(n), out.get());
+    if (n > 0) bytes.append(reinterpret_cast<const char*>(buffer.data()), size_t(n));
     // The tag frame at the front carries the exact length past the encoder's padding.
     const size_t tag = lame_get_lametag_frame(lame.get(), buffer.data(), buffer.size());
-    if (tag > 0 && tag <= buffer.size()) {
-        std::fseek(out.get(), 0, SEEK_SET);
-        std::fwrite(buffer.data(), 1, tag, out.get());
-    }
-    return true;
+    if (tag > 0 && tag <= buffer.size() && tag <= bytes.size())
+        std::copy(buffer.begin(), buffer.begin() + long(tag), bytes.begin());
+    return save(file, bytes, error);
 }
 }  // namespace
 
