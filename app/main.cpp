@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         std::printf("%s\n", engine::AppOptions::usage());
         return 0;
     }
+    engine::DataDir::set_app_name("tulvar");
     if (!options->data_dir.empty()) engine::DataDir::set(options->data_dir);
     if (options->seed) engine::Random::global().seed(*options->seed);
 
@@ -45,5 +46,5 @@ int main(int argc, char** argv) {
     }
     if (!options->screenshot_file.empty()) return engine::run_screenshot(tree, *options);
     if (options->headless) return engine::run_headless(tree, *options);
-    return engine::run_window(tree, *options);
+    return engine::run_window(tree, *options, "Tulvar");
 }

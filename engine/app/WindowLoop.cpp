@@ -13,11 +13,11 @@ namespace {
 constexpr int kMaxTicksPerFrame = 5;
 }
 
-int run_window(SceneTree& tree, const AppOptions& options) {
+int run_window(SceneTree& tree, const AppOptions& options, const std::string& title) {
     // Touches come as finger events only, the mouse as the mouse only.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    auto window = SdlWindow::open("Tulvar", 1280, 720);
+    auto window = SdlWindow::open(title, 1280, 720);
     if (!window) return 1;
     DisplayService& display = tree.service<DisplayService>();
     SdlEventRouter router(tree);

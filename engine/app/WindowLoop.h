@@ -3,12 +3,14 @@
 // real time (a stall is not caught up beyond a few ticks), a frame drawn
 // after the ticks, vertical sync and the frame rate exchanged through
 // DisplayService.
+#include <string>
+
 #include "engine/app/AppOptions.h"
 #include "engine/core/SceneTree.h"
 
 namespace engine {
 
 // Returns the process exit code.
-int run_window(SceneTree& tree, const AppOptions& options);
+int run_window(SceneTree& tree, const AppOptions& options, const std::string& title);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // (from --data-dir or the platform's per-user folder); tests point it at a
 // temporary folder.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -13,6 +14,8 @@ public:
     static void set(std::filesystem::path dir);
     // The platform's per-user folder for this game (created if missing).
     static std::filesystem::path platform_default();
+    // The program's name for its per-user folder; set before the folder is first used.
+    static void set_app_name(std::string name);
     // A file of the folder by its bare name; names with separators or ".." are refused.
     static std::filesystem::path file(std::string_view name);
 };
