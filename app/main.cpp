@@ -5,9 +5,9 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/Runner.h"
+#include "engine/app/WindowLoop.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/SdlAudioBackend.h"
-#include "engine/app/WindowLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 #include "engine/input/InputReplay.h"

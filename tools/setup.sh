@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libvorbis-dev libmpg123-dev libmp3lame-dev
   nlohmann-json3-dev libcurl4-openssl-dev libgtest-dev libbenchmark-dev
+  librsvg2-dev clang-format
   fonts-dejavu-core
 )
 

@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-debug}"
 tools/setup.sh
+tools/format.sh --check
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -17,7 +17,8 @@ const char* AppOptions::usage() {
            "[--screenshot FILE.png]";
 }
 
-std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
+std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args,
+                                            std::string& error) {
     AppOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

@@ -9,15 +9,16 @@ namespace engine {
 
 struct AppOptions {
     bool headless = false;
-    std::optional<uint64_t> ticks;   // run this many ticks, then exit 0
-    std::string data_dir;            // empty: the platform's per-user folder
+    std::optional<uint64_t> ticks;  // run this many ticks, then exit 0
+    std::string data_dir;           // empty: the platform's per-user folder
     std::optional<uint64_t> seed;
-    std::string input_file;          // touch replay: lines "TICK down|move|up FINGER X Y"
-    std::string screenshot_file;     // render the canvas after the last tick to this PNG
+    std::string input_file;       // touch replay: lines "TICK down|move|up FINGER X Y"
+    std::string screenshot_file;  // render the canvas after the last tick to this PNG
     bool help = false;
 
     // Parses argv; on a bad flag or value returns nullopt and sets `error`.
-    static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
+    static std::optional<AppOptions> parse(const std::vector<std::string>& args,
+                                           std::string& error);
     static const char* usage();
 };
 

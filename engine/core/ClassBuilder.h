@@ -26,14 +26,14 @@ public:
     template <class C, class F>
     ClassBuilder& property(std::string name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.add_property(std::move(name),
-                           PropertyInfo{[member](const Node& n) {
-                                            return to_variant(static_cast<const T&>(n).*member);
-                                        },
-                                        [member](Node& n, const Variant& v) {
-                                            static_cast<T&>(n).*member = from_variant<F>(v);
-                                        },
-                                        [](const Variant& v) { return VariantCast<F>::accepts(v); }});
+        info_.add_property(
+            std::move(name),
+            PropertyInfo{
+                [member](const Node& n) { return to_variant(static_cast<const T&>(n).*member); },
+                [member](Node& n, const Variant& v) {
+                    static_cast<T&>(n).*member = from_variant<F>(v);
+                },
+                [](const Variant& v) { return VariantCast<F>::accepts(v); }});
         return *this;
     }
 
@@ -41,24 +41,27 @@ public:
     template <class G, class S>
     ClassBuilder& property(std::string name, G getter, S setter) {
         using Value = std::decay_t<std::invoke_result_t<G, const T&>>;
-        info_.add_property(std::move(name),
-                           PropertyInfo{[getter](const Node& n) {
-                                            return to_variant(std::invoke(getter, static_cast<const T&>(n)));
-                                        },
-                                        [setter](Node& n, const Variant& v) {
-                                            std::invoke(setter, static_cast<T&>(n), from_variant<Value>(v));
-                                        },
-                                        [](const Variant& v) { return VariantCast<Value>::accepts(v); }});
+        info_.add_property(
+            std::move(name),
+            PropertyInfo{[getter](const Node& n) {
+                             return to_variant(std::invoke(getter, static_cast<const T&>(n)));
+                         },
+                         [setter](Node& n, const Variant& v) {
+                             std::invoke(setter, static_cast<T&>(n), from_variant<Value>(v));
+                         },
+                         [](const Variant& v) { return VariantCast<Value>::accepts(v); }});
         return *this;
     }
 
     template <class C, class R, class... A>
     ClassBuilder& method(std::string name, R (C::*fn)(A...)) {
-        return add_method<R, A...>(std::move(name), [fn](T& self, A... a) { return (self.*fn)(a...); });
+        return add_method<R, A...>(std::move(name),
+                                   [fn](T& self, A... a) { return (self.*fn)(a...); });
     }
     template <class C, class R, class... A>
     ClassBuilder& method(std::string name, R (C::*fn)(A...) const) {
-        return add_method<R, A...>(std::move(name), [fn](T& self, A... a) { return (self.*fn)(a...); });
+        return add_method<R, A...>(std::move(name),
+                                   [fn](T& self, A... a) { return (self.*fn)(a...); });
     }
 
     template <class C>
@@ -84,15 +87,16 @@ private:
     }
 
     template <class F, size_t... I, class... A>
-    static Variant invoke_with(const F& f, T& self, const VariantList& args, std::index_sequence<I...>,
-                               std::tuple<A...>*) {
+    static Variant invoke_with(const F& f, T& self, const VariantList& args,
+                               std::index_sequence<I...>, std::tuple<A...>*) {
         static const Variant nil;
         using R = decltype(f(self, std::declval<A>()...));
         if constexpr (std::is_void_v<R>) {
             f(self, from_variant<std::decay_t<A>>(I < args.size() ? args[I] : nil)...);
             return {};
         } else {
-            return to_variant(f(self, from_variant<std::decay_t<A>>(I < args.size() ? args[I] : nil)...));
+            return to_variant(
+                f(self, from_variant<std::decay_t<A>>(I < args.size() ? args[I] : nil)...));
         }
     }
 
@@ -100,7 +104,8 @@ private:
 };
 
 template <class T>
-ClassInfo& define_class(std::string_view name, const ClassInfo* base, void (*bind)(ClassBuilder<T>&)) {
+ClassInfo& define_class(std::string_view name, const ClassInfo* base,
+                        void (*bind)(ClassBuilder<T>&)) {
     ClassInfo& info = ClassDB::define(name, base);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info.set_factory([] { return std::unique_ptr<Node>(std::make_unique<T>()); });
@@ -113,22 +118,24 @@ ClassInfo& define_class(std::string_view name, const ClassInfo* base, void (*bin
 }  // namespace engine
 
 // Declares the class's registry entry; place at the top of the class body.
-#define ENGINE_CLASS(Type, BaseType)                                        \
-public:                                                                     \
-    using Base = BaseType;                                                  \
-    static const ::engine::ClassInfo& static_class_info();                  \
-    const ::engine::ClassInfo& class_info() const override { return static_class_info(); } \
-                                                                            \
+#define ENGINE_CLASS(Type, BaseType)                         \
+public:                                                      \
+    using Base = BaseType;                                   \
+    static const ::engine::ClassInfo& static_class_info();   \
+    const ::engine::ClassInfo& class_info() const override { \
+        return static_class_info();                          \
+    }                                                        \
+                                                             \
 private:
 
 // Defines the registry entry; follow it with the body of the binding function.
-#define ENGINE_REGISTER(Type)                                                          \
-    static void engine_bind_##Type(::engine::ClassBuilder<Type>& cls);                 \
-    const ::engine::ClassInfo& Type::static_class_info() {                             \
-        static const ::engine::ClassInfo& info = ::engine::define_class<Type>(         \
-            #Type, &Type::Base::static_class_info(), &engine_bind_##Type);             \
-        return info;                                                                   \
-    }                                                                                  \
-    [[maybe_unused]] static const bool engine_registered_##Type =                      \
-        (Type::static_class_info(), true);                                             \
+#define ENGINE_REGISTER(Type)                                                  \
+    static void engine_bind_##Type(::engine::ClassBuilder<Type>& cls);         \
+    const ::engine::ClassInfo& Type::static_class_info() {                     \
+        static const ::engine::ClassInfo& info = ::engine::define_class<Type>( \
+            #Type, &Type::Base::static_class_info(), &engine_bind_##Type);     \
+        return info;                                                           \
+    }                                                                          \
+    [[maybe_unused]] static const bool engine_registered_##Type =              \
+        (Type::static_class_info(), true);                                     \
     static void engine_bind_##Type([[maybe_unused]] ::engine::ClassBuilder<Type>& cls)

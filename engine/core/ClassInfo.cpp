@@ -10,7 +10,9 @@ bool ClassInfo::is_a(std::string_view class_name) const {
     return false;
 }
 
-std::unique_ptr<Node> ClassInfo::create() const { return factory_ ? factory_() : nullptr; }
+std::unique_ptr<Node> ClassInfo::create() const {
+    return factory_ ? factory_() : nullptr;
+}
 
 const PropertyInfo* ClassInfo::property(std::string_view name) const {
     for (const ClassInfo* c = this; c; c = c->base_) {

@@ -46,10 +46,14 @@ public:
     const SignalInfo* signal(std::string_view name) const;
 
     void set_factory(std::function<std::unique_ptr<Node>()> f) { factory_ = std::move(f); }
-    void add_property(std::string name, PropertyInfo p) { properties_[std::move(name)] = std::move(p); }
+    void add_property(std::string name, PropertyInfo p) {
+        properties_[std::move(name)] = std::move(p);
+    }
     void add_method(std::string name, MethodInfo m) { methods_[std::move(name)] = std::move(m); }
     void add_signal(std::string name, SignalInfo s) { signals_[std::move(name)] = std::move(s); }
-    const std::map<std::string, PropertyInfo, std::less<>>& own_properties() const { return properties_; }
+    const std::map<std::string, PropertyInfo, std::less<>>& own_properties() const {
+        return properties_;
+    }
 
 private:
     std::string name_;

@@ -16,7 +16,9 @@ struct InputEvent {
     Vec2 relative;     // for TouchMove: the move since the finger's last event
     std::string text;  // for Text: UTF-8 typed text
 
-    bool is_touch() const { return kind == Kind::TouchDown || kind == Kind::TouchMove || kind == Kind::TouchUp; }
+    bool is_touch() const {
+        return kind == Kind::TouchDown || kind == Kind::TouchMove || kind == Kind::TouchUp;
+    }
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@ const ClassInfo& Node::static_class_info() {
 
 Node::Node() : life_(std::make_shared<Node*>(this)) {}
 
-Node::Node(std::string name) : Node() { name_ = std::move(name); }
+Node::Node(std::string name) : Node() {
+    name_ = std::move(name);
+}
 
 Node::~Node() {
     destroy_tasks();
@@ -71,14 +73,16 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     if (tree_) {
         child->propagate_exit();
         tree_->structure_changed();
     }
     // Find it again: exit callbacks may have added or removed siblings.
-    it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    it = std::find_if(children_.begin(), children_.end(),
+                      [child](const auto& c) { return c.get() == child; });
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
@@ -194,7 +198,9 @@ Signal* Node::signal(std::string_view name) {
     return s ? &s->get(*this) : nullptr;
 }
 
-void Node::adopt_task(std::coroutine_handle<> frame) { tasks_.push_back(frame); }
+void Node::adopt_task(std::coroutine_handle<> frame) {
+    tasks_.push_back(frame);
+}
 
 void Node::release_task(std::coroutine_handle<> frame) {
     auto it = std::find(tasks_.begin(), tasks_.end(), frame);

@@ -39,9 +39,13 @@ public:
     int index() const;
     Node* add_child(std::unique_ptr<Node> child);
     template <class T>
-    T* add_child(std::unique_ptr<T> child) { return static_cast<T*>(add_child(std::unique_ptr<Node>(std::move(child)))); }
+    T* add_child(std::unique_ptr<T> child) {
+        return static_cast<T*>(add_child(std::unique_ptr<Node>(std::move(child))));
+    }
     template <class T, class... A>
-    T* make_child(A&&... args) { return add_child(std::make_unique<T>(std::forward<A>(args)...)); }
+    T* make_child(A&&... args) {
+        return add_child(std::make_unique<T>(std::forward<A>(args)...));
+    }
     // Detaches a child (it leaves the tree if it was in one) and hands it over.
     std::unique_ptr<Node> remove_child(Node* child);
     void move_child(Node* child, size_t to_index);
@@ -50,7 +54,9 @@ public:
     // Paths: "A/B", "../C", "." or absolute "/root/Scene/A". Missing gives null.
     Node* get_node(std::string_view path) const;
     template <class T>
-    T* get_node_as(std::string_view path) const { return dynamic_cast<T*>(get_node(path)); }
+    T* get_node_as(std::string_view path) const {
+        return dynamic_cast<T*>(get_node(path));
+    }
     Node* find_child(std::string_view name, bool recursive = true) const;
     std::string path() const;
 
@@ -85,7 +91,9 @@ public:
     bool processing = true;
 
     // Call-by-name. A missing method does nothing and returns nil.
-    bool has_method(std::string_view method) const { return class_info().method(method) != nullptr; }
+    bool has_method(std::string_view method) const {
+        return class_info().method(method) != nullptr;
+    }
     Variant call(std::string_view method, const VariantList& args = {});
     bool set(std::string_view property, const Variant& value);
     Variant get(std::string_view property) const;
@@ -94,7 +102,9 @@ public:
     // Weak handles.
     std::weak_ptr<Node*> life() const { return life_; }
     template <class T = Node>
-    NodeRef<T> ref() { return NodeRef<T>(life_, dynamic_cast<T*>(this)); }
+    NodeRef<T> ref() {
+        return NodeRef<T>(life_, dynamic_cast<T*>(this));
+    }
 
     // The scene file this node was instanced from, if it is a scene's root.
     std::string scene_file;

@@ -17,9 +17,14 @@ public:
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool expired() const { return life_.expired(); }
-    void reset() { life_.reset(); ptr_ = nullptr; }
+    void reset() {
+        life_.reset();
+        ptr_ = nullptr;
+    }
     template <class U>
-    NodeRef<U> cast() const { return NodeRef<U>(life_, dynamic_cast<U*>(get())); }
+    NodeRef<U> cast() const {
+        return NodeRef<U>(life_, dynamic_cast<U*>(get()));
+    }
     bool operator==(const NodeRef& o) const { return get() == o.get(); }
 
 private:

@@ -17,7 +17,9 @@ uint64_t SceneTree::seconds_to_ticks(double seconds) {
     return t < 1.0 ? 1 : static_cast<uint64_t>(t);
 }
 
-SceneTree* SceneTree::active() { return g_active; }
+SceneTree* SceneTree::active() {
+    return g_active;
+}
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
     g_active = this;
@@ -67,15 +69,21 @@ bool SceneTree::change_scene(std::string_view scene_path) {
     return true;
 }
 
-void SceneTree::change_scene_to_node(std::unique_ptr<Node> scene) { pending_scene_ = std::move(scene); }
+void SceneTree::change_scene_to_node(std::unique_ptr<Node> scene) {
+    pending_scene_ = std::move(scene);
+}
 
-void SceneTree::push_input(const InputEvent& event) { inputs_.push_back(event); }
+void SceneTree::push_input(const InputEvent& event) {
+    inputs_.push_back(event);
+}
 
 void SceneTree::call_deferred(Node* owner, std::function<void()> fn) {
     deferred_.push_back({owner != nullptr, owner ? owner->ref() : NodeRef<Node>{}, std::move(fn)});
 }
 
-void SceneTree::queue_free(Node* node) { frees_.push_back(node->ref()); }
+void SceneTree::queue_free(Node* node) {
+    frees_.push_back(node->ref());
+}
 
 void SceneTree::node_leaving(Node* n) {
     if (in_pass_) left_in_pass_.push_back(n);

@@ -52,7 +52,9 @@ public:
     Node* singleton(std::string_view name) const;
 
     Node* current_scene() const { return current_scene_; }
-    std::string current_scene_name() const { return current_scene_ ? current_scene_->name() : std::string(); }
+    std::string current_scene_name() const {
+        return current_scene_ ? current_scene_->name() : std::string();
+    }
     // Replaces the current scene at once (the first scene, tests).
     Node* set_current_scene(std::unique_ptr<Node> scene);
     // Loads the scene file now; the change itself happens at the end of the tick.
@@ -94,7 +96,10 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    void request_quit(int code = 0) { quit_requested_ = true; quit_code_ = code; }
+    void request_quit(int code = 0) {
+        quit_requested_ = true;
+        quit_code_ = code;
+    }
     bool quit_requested() const { return quit_requested_; }
     int quit_code() const { return quit_code_; }
 

@@ -31,12 +31,15 @@ public:
         if constexpr (std::is_invocable_v<F, const VariantList&>) {
             return add(owner, Callback(std::forward<F>(f)), one_shot);
         } else {
-            return add(owner, Callback([g = std::forward<F>(f)](const VariantList&) mutable { g(); }),
+            return add(owner,
+                       Callback([g = std::forward<F>(f)](const VariantList&) mutable { g(); }),
                        one_shot);
         }
     }
     template <class F>
-    Id connect_one_shot(Node* owner, F&& f) { return connect(owner, std::forward<F>(f), true); }
+    Id connect_one_shot(Node* owner, F&& f) {
+        return connect(owner, std::forward<F>(f), true);
+    }
 
     void disconnect(Id id);
     void disconnect_owner(const Node* owner);
@@ -44,7 +47,9 @@ public:
     size_t connection_count() const;
 
     template <class... A>
-    void emit(A&&... args) { emit_list(VariantList{Variant(std::forward<A>(args))...}); }
+    void emit(A&&... args) {
+        emit_list(VariantList{Variant(std::forward<A>(args))...});
+    }
     void emit_list(const VariantList& args);
 
 private:

@@ -73,7 +73,9 @@ template <class T>
 struct TaskPromiseStorage : TaskPromiseBase {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
     template <class U>
-    void return_value(U&& v) { state->value.emplace(std::forward<U>(v)); }
+    void return_value(U&& v) {
+        state->value.emplace(std::forward<U>(v));
+    }
 };
 template <>
 struct TaskPromiseStorage<void> : TaskPromiseBase {
@@ -86,7 +88,7 @@ struct TaskPromise : TaskPromiseStorage<T> {
     // The owner is the object of a member coroutine, or the first parameter
     // of a free one; a coroutine without a node to own it does not compile.
     template <class Self, class... Rest>
-        requires std::is_base_of_v<Node, std::remove_cvref_t<Self>>
+    requires std::is_base_of_v<Node, std::remove_cvref_t<Self>>
     explicit TaskPromise(Self& self, Rest&...) {
         this->owner = const_cast<Node*>(static_cast<const Node*>(&self));
         this->self = std::coroutine_handle<TaskPromise>::from_promise(*this);
@@ -153,8 +155,12 @@ struct WaitAwaiter {
     ~WaitAwaiter() { TickQueue::cancel(entry); }
 };
 
-inline WaitAwaiter wait(double seconds) { return WaitAwaiter{SceneTree::seconds_to_ticks(seconds), {}}; }
-inline WaitAwaiter wait_ticks(uint64_t ticks) { return WaitAwaiter{ticks < 1 ? 1 : ticks, {}}; }
+inline WaitAwaiter wait(double seconds) {
+    return WaitAwaiter{SceneTree::seconds_to_ticks(seconds), {}};
+}
+inline WaitAwaiter wait_ticks(uint64_t ticks) {
+    return WaitAwaiter{ticks < 1 ? 1 : ticks, {}};
+}
 
 // co_await signal: resumes at its next emission with the emitted values.
 struct SignalAwaiter {
@@ -165,17 +171,20 @@ struct SignalAwaiter {
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        signal.connect_one_shot(h.promise().owner, [h, a = alive, v = values](const VariantList& args) {
-            if (!*a) return;
-            *v = args;
-            h.resume();
-        });
+        signal.connect_one_shot(h.promise().owner,
+                                [h, a = alive, v = values](const VariantList& args) {
+                                    if (!*a) return;
+                                    *v = args;
+                                    h.resume();
+                                });
     }
     VariantList await_resume() { return std::move(*values); }
     ~SignalAwaiter() { *alive = false; }
 };
 
-inline SignalAwaiter operator co_await(Signal& s) { return SignalAwaiter{s}; }
+inline SignalAwaiter operator co_await(Signal& s) {
+    return SignalAwaiter{s};
+}
 
 // Waits in steps of `step` seconds while `condition` holds; returns at once when it does not.
 Task<> poll_while(Node& owner, std::function<bool()> condition, double step = 0.1);

@@ -38,7 +38,8 @@ void TickQueue::run(uint64_t now) {
 }
 
 size_t TickQueue::pending() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](const Handle& h) { return !h->cancelled; });
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [](const Handle& h) { return !h->cancelled; });
 }
 
 }  // namespace engine

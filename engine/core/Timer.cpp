@@ -14,7 +14,9 @@ ENGINE_REGISTER(Timer) {
     cls.signal("timeout", &Timer::timeout);
 }
 
-Timer::~Timer() { TickQueue::cancel(entry_); }
+Timer::~Timer() {
+    TickQueue::cancel(entry_);
+}
 
 void Timer::start(double seconds) {
     if (seconds > 0.0) wait_time = seconds;

@@ -11,7 +11,8 @@ class Timer : public Node {
     ENGINE_CLASS(Timer, Node)
 public:
     Timer() = default;
-    explicit Timer(double wait_seconds, bool one_shot_ = true) : wait_time(wait_seconds), one_shot(one_shot_) {}
+    explicit Timer(double wait_seconds, bool one_shot_ = true)
+        : wait_time(wait_seconds), one_shot(one_shot_) {}
     ~Timer() override;
 
     double wait_time = 1.0;

@@ -27,7 +27,9 @@ Dict::Dict(std::initializer_list<Entry> entries) {
     for (const auto& e : entries) set(e.first, e.second);
 }
 
-bool Dict::has(const std::string& key) const { return find(key) != nullptr; }
+bool Dict::has(const std::string& key) const {
+    return find(key) != nullptr;
+}
 
 const Variant* Dict::find(const std::string& key) const {
     for (const auto& e : entries_)
@@ -52,7 +54,9 @@ Variant& Dict::operator[](const std::string& key) {
     return entries_.back().second;
 }
 
-void Dict::set(const std::string& key, Variant value) { (*this)[key] = std::move(value); }
+void Dict::set(const std::string& key, Variant value) {
+    (*this)[key] = std::move(value);
+}
 
 bool Dict::erase(const std::string& key) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
@@ -64,11 +68,15 @@ bool Dict::erase(const std::string& key) {
     return false;
 }
 
-bool Dict::operator==(const Dict& o) const { return entries_ == o.entries_; }
+bool Dict::operator==(const Dict& o) const {
+    return entries_ == o.entries_;
+}
 
 // Containers are values: copying a Variant copies its list or dict, so one
 // record changed in place never changes another that was copied from it.
-Variant::Variant(const Variant& o) { *this = o; }
+Variant::Variant(const Variant& o) {
+    *this = o;
+}
 
 // The new value is made before the old one goes: `o` may live inside the old
 // one (`record = record.as_dict().get("INNER")` walks down a record).
@@ -86,7 +94,9 @@ Variant& Variant::operator=(const Variant& o) {
     return *this;
 }
 
-Variant::Variant(Variant&& o) noexcept : value_(std::move(o.value_)) { o.value_ = std::monostate{}; }
+Variant::Variant(Variant&& o) noexcept : value_(std::move(o.value_)) {
+    o.value_ = std::monostate{};
+}
 
 Variant& Variant::operator=(Variant&& o) noexcept {
     if (this == &o) return *this;
@@ -108,34 +118,51 @@ Node* Variant::as_node() const {
 
 const char* Variant::type_name(Type t) {
     switch (t) {
-        case Type::Nil: return "nil";
-        case Type::Bool: return "bool";
-        case Type::Int: return "int";
-        case Type::Real: return "real";
-        case Type::String: return "text";
-        case Type::Vec2: return "vec2";
-        case Type::Vec3: return "vec3";
-        case Type::Color: return "color";
-        case Type::List: return "list";
-        case Type::Dict: return "dict";
-        case Type::Object: return "object";
+        case Type::Nil:
+            return "nil";
+        case Type::Bool:
+            return "bool";
+        case Type::Int:
+            return "int";
+        case Type::Real:
+            return "real";
+        case Type::String:
+            return "text";
+        case Type::Vec2:
+            return "vec2";
+        case Type::Vec3:
+            return "vec3";
+        case Type::Color:
+            return "color";
+        case Type::List:
+            return "list";
+        case Type::Dict:
+            return "dict";
+        case Type::Object:
+            return "object";
     }
     return "?";
 }
 
 bool Variant::as_bool() const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(value_);
-        case Type::Int: return std::get<int64_t>(value_) != 0;
-        case Type::Real: return std::get<double>(value_) != 0.0;
-        default: return false;
+        case Type::Bool:
+            return std::get<bool>(value_);
+        case Type::Int:
+            return std::get<int64_t>(value_) != 0;
+        case Type::Real:
+            return std::get<double>(value_) != 0.0;
+        default:
+            return false;
     }
 }
 
 int64_t Variant::as_int() const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(value_) ? 1 : 0;
-        case Type::Int: return std::get<int64_t>(value_);
+        case Type::Bool:
+            return std::get<bool>(value_) ? 1 : 0;
+        case Type::Int:
+            return std::get<int64_t>(value_);
         case Type::Real: {
             double d = std::get<double>(value_);
             if (!std::isfinite(d)) return 0;
@@ -143,16 +170,21 @@ int64_t Variant::as_int() const {
             if (d <= -9.2e18) return INT64_MIN;
             return static_cast<int64_t>(d);
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
 double Variant::as_real() const {
     switch (type()) {
-        case Type::Bool: return std::get<bool>(value_) ? 1.0 : 0.0;
-        case Type::Int: return static_cast<double>(std::get<int64_t>(value_));
-        case Type::Real: return std::get<double>(value_);
-        default: return 0.0;
+        case Type::Bool:
+            return std::get<bool>(value_) ? 1.0 : 0.0;
+        case Type::Int:
+            return static_cast<double>(std::get<int64_t>(value_));
+        case Type::Real:
+            return std::get<double>(value_);
+        default:
+            return 0.0;
     }
 }
 
@@ -206,15 +238,24 @@ Dict& Variant::dict() {
 
 bool Variant::truthy() const {
     switch (type()) {
-        case Type::Nil: return false;
-        case Type::String: return !as_string().empty();
-        case Type::List: return !as_list().empty();
-        case Type::Dict: return !as_dict().empty();
-        case Type::Vec2: return as_vec2() != Vec2{};
-        case Type::Vec3: return as_vec3() != Vec3{};
-        case Type::Color: return true;
-        case Type::Object: return as_node() != nullptr;
-        default: return as_bool();
+        case Type::Nil:
+            return false;
+        case Type::String:
+            return !as_string().empty();
+        case Type::List:
+            return !as_list().empty();
+        case Type::Dict:
+            return !as_dict().empty();
+        case Type::Vec2:
+            return as_vec2() != Vec2{};
+        case Type::Vec3:
+            return as_vec3() != Vec3{};
+        case Type::Color:
+            return true;
+        case Type::Object:
+            return as_node() != nullptr;
+        default:
+            return as_bool();
     }
 }
 
@@ -225,19 +266,27 @@ bool Variant::operator==(const Variant& o) const {
     }
     if (type() != o.type()) return false;
     switch (type()) {
-        case Type::List: return as_list() == o.as_list();
-        case Type::Dict: return as_dict() == o.as_dict();
-        default: return value_ == o.value_;
+        case Type::List:
+            return as_list() == o.as_list();
+        case Type::Dict:
+            return as_dict() == o.as_dict();
+        default:
+            return value_ == o.value_;
     }
 }
 
 std::string Variant::to_string() const {
     switch (type()) {
-        case Type::Nil: return "null";
-        case Type::Bool: return as_bool() ? "true" : "false";
-        case Type::Int: return std::to_string(as_int());
-        case Type::Real: return number_text(as_real());
-        case Type::String: return as_string();
+        case Type::Nil:
+            return "null";
+        case Type::Bool:
+            return as_bool() ? "true" : "false";
+        case Type::Int:
+            return std::to_string(as_int());
+        case Type::Real:
+            return number_text(as_real());
+        case Type::String:
+            return as_string();
         case Type::Vec2: {
             Vec2 v = as_vec2();
             return "(" + number_text(v.x) + ", " + number_text(v.y) + ")";

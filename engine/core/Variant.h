@@ -120,10 +120,13 @@ private:
     struct ObjectRef {
         std::weak_ptr<Node*> life;
         Node* node = nullptr;
-        bool operator==(const ObjectRef& o) const { return node == o.node && !life.expired() == !o.life.expired(); }
+        bool operator==(const ObjectRef& o) const {
+            return node == o.node && !life.expired() == !o.life.expired();
+        }
     };
-    using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, Vec2, Vec3,
-                                 Color, std::shared_ptr<VariantList>, std::shared_ptr<Dict>, ObjectRef>;
+    using Storage =
+        std::variant<std::monostate, bool, int64_t, double, std::string, Vec2, Vec3, Color,
+                     std::shared_ptr<VariantList>, std::shared_ptr<Dict>, ObjectRef>;
     Storage value_;
 };
 

@@ -64,14 +64,18 @@ template <>
 struct VariantCast<Vec2> {
     static Variant to(Vec2 v) { return v; }
     static Vec2 from(const Variant& v) { return v.as_vec2(); }
-    static bool accepts(const Variant& v) { return v.is_vec2() || (v.is_list() && v.as_list().size() == 2); }
+    static bool accepts(const Variant& v) {
+        return v.is_vec2() || (v.is_list() && v.as_list().size() == 2);
+    }
 };
 
 template <>
 struct VariantCast<Vec3> {
     static Variant to(Vec3 v) { return v; }
     static Vec3 from(const Variant& v) { return v.as_vec3(); }
-    static bool accepts(const Variant& v) { return v.is_vec3() || (v.is_list() && v.as_list().size() == 3); }
+    static bool accepts(const Variant& v) {
+        return v.is_vec3() || (v.is_list() && v.as_list().size() == 3);
+    }
 };
 
 template <>
@@ -79,7 +83,8 @@ struct VariantCast<Color> {
     static Variant to(Color v) { return v; }
     static Color from(const Variant& v) { return v.as_color(); }
     static bool accepts(const Variant& v) {
-        return v.is_color() || (v.is_list() && (v.as_list().size() == 3 || v.as_list().size() == 4));
+        return v.is_color() ||
+               (v.is_list() && (v.as_list().size() == 3 || v.as_list().size() == 4));
     }
 };
 
@@ -92,7 +97,8 @@ struct VariantCast<Rect2> {
     static Rect2 from(const Variant& v) {
         const VariantList& l = v.as_list();
         if (l.size() != 4) return {};
-        return {float(l[0].as_real()), float(l[1].as_real()), float(l[2].as_real()), float(l[3].as_real())};
+        return {float(l[0].as_real()), float(l[1].as_real()), float(l[2].as_real()),
+                float(l[3].as_real())};
     }
     static bool accepts(const Variant& v) {
         if (!v.is_list() || v.as_list().size() != 4) return false;
@@ -146,8 +152,12 @@ struct VariantCast<T*, std::enable_if_t<std::is_base_of_v<Node, T>>> {
 };
 
 template <class T>
-Variant to_variant(const T& v) { return VariantCast<std::decay_t<T>>::to(v); }
+Variant to_variant(const T& v) {
+    return VariantCast<std::decay_t<T>>::to(v);
+}
 template <class T>
-T from_variant(const Variant& v) { return VariantCast<std::decay_t<T>>::from(v); }
+T from_variant(const Variant& v) {
+    return VariantCast<std::decay_t<T>>::from(v);
+}
 
 }  // namespace engine

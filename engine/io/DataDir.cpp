@@ -15,7 +15,9 @@ std::string& app_name() {
 }
 }  // namespace
 
-void DataDir::set_app_name(std::string name) { app_name() = std::move(name); }
+void DataDir::set_app_name(std::string name) {
+    app_name() = std::move(name);
+}
 
 const std::filesystem::path& DataDir::path() {
     if (current().empty()) current() = platform_default();
@@ -42,8 +44,8 @@ std::filesystem::path DataDir::platform_default() {
 }
 
 std::filesystem::path DataDir::file(std::string_view name) {
-    if (name.empty() || name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
-        name == "." || name == "..")
+    if (name.empty() || name.find('/') != std::string_view::npos ||
+        name.find('\\') != std::string_view::npos || name == "." || name == "..")
         return {};
     return path() / std::string(name);
 }

@@ -21,8 +21,12 @@ struct Transform2D {
         return {Vec2{c * scale.x, s * scale.x}, Vec2{-s * scale.y, c * scale.y}, position};
     }
 
-    constexpr Vec2 xform(Vec2 v) const { return {x.x * v.x + y.x * v.y + origin.x, x.y * v.x + y.y * v.y + origin.y}; }
-    constexpr Vec2 basis_xform(Vec2 v) const { return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y}; }
+    constexpr Vec2 xform(Vec2 v) const {
+        return {x.x * v.x + y.x * v.y + origin.x, x.y * v.x + y.y * v.y + origin.y};
+    }
+    constexpr Vec2 basis_xform(Vec2 v) const {
+        return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y};
+    }
     constexpr Transform2D operator*(const Transform2D& o) const {
         return {basis_xform(o.x), basis_xform(o.y), xform(o.origin)};
     }

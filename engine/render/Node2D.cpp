@@ -13,9 +13,13 @@ ENGINE_REGISTER(Node2D) {
     cls.property("y_sort_enabled", &Node2D::y_sort_enabled);
 }
 
-float Node2D::rotation_degrees() const { return rotation * 180.0f / std::numbers::pi_v<float>; }
+float Node2D::rotation_degrees() const {
+    return rotation * 180.0f / std::numbers::pi_v<float>;
+}
 
-void Node2D::set_rotation_degrees(float degrees) { rotation = degrees * std::numbers::pi_v<float> / 180.0f; }
+void Node2D::set_rotation_degrees(float degrees) {
+    rotation = degrees * std::numbers::pi_v<float> / 180.0f;
+}
 
 void Node2D::set_global_position(Vec2 p) {
     CanvasItem* parent = parent_item();

@@ -16,7 +16,9 @@ public:
 
     float rotation_degrees() const;
     void set_rotation_degrees(float degrees);
-    Transform2D local_transform() const override { return Transform2D::from_parts(position, rotation, scale); }
+    Transform2D local_transform() const override {
+        return Transform2D::from_parts(position, rotation, scale);
+    }
 
     Vec2 global_position() const { return global_transform().origin; }
     void set_global_position(Vec2 p);

@@ -30,9 +30,13 @@ std::vector<std::filesystem::path>& mutable_roots() {
 }
 }  // namespace
 
-const std::vector<std::filesystem::path>& AssetPaths::roots() { return mutable_roots(); }
+const std::vector<std::filesystem::path>& AssetPaths::roots() {
+    return mutable_roots();
+}
 
-void AssetPaths::set_roots(std::vector<std::filesystem::path> roots) { mutable_roots() = std::move(roots); }
+void AssetPaths::set_roots(std::vector<std::filesystem::path> roots) {
+    mutable_roots() = std::move(roots);
+}
 
 std::optional<std::filesystem::path> AssetPaths::resolve(std::string_view relative) {
     std::filesystem::path rel(relative);

@@ -24,7 +24,8 @@ std::map<std::string, std::shared_ptr<const Json>, std::less<>>& cache() {
     return c;
 }
 
-std::shared_ptr<const Json> load_file(std::string_view scene_path, std::vector<std::string>& errors) {
+std::shared_ptr<const Json> load_file(std::string_view scene_path,
+                                      std::vector<std::string>& errors) {
     auto& c = cache();
     if (auto it = c.find(scene_path); it != c.end()) return it->second;
     auto file = AssetPaths::resolve(SceneLibrary::file_for(scene_path));
@@ -66,7 +67,9 @@ public:
     }
 
 private:
-    void error(const std::string& where, const std::string& what) { errors_.push_back(where + ": " + what); }
+    void error(const std::string& where, const std::string& what) {
+        errors_.push_back(where + ": " + what);
+    }
 
     void apply_props(Node& n, const Json& props, const std::string& where) {
         if (!props.is_object()) {
@@ -81,7 +84,8 @@ private:
             }
             Variant v = variant_from_json(it.value());
             if (!p->accepts(v)) {
-                error(where, "property '" + it.key() + "' of " + n.class_name() + " cannot take " + it.value().dump());
+                error(where, "property '" + it.key() + "' of " + n.class_name() + " cannot take " +
+                                 it.value().dump());
                 continue;
             }
             p->set(n, v);
@@ -90,7 +94,8 @@ private:
 
     std::unique_ptr<Node> node(const Json& j, const std::string& where_parent, bool is_root) {
         std::string name = j.value("name", std::string());
-        std::string where = is_root ? where_parent : where_parent + "/" + (name.empty() ? "?" : name);
+        std::string where =
+            is_root ? where_parent : where_parent + "/" + (name.empty() ? "?" : name);
         std::unique_ptr<Node> n;
         if (j.contains("instance")) {
             if (j.contains("type")) error(where, "has both \"type\" and \"instance\"");
@@ -154,11 +159,14 @@ private:
         if (c.contains("binds"))
             for (const auto& b : c["binds"]) binds.push_back(variant_from_json(b));
         bool one_shot = c.value("one_shot", false);
-        sig->connect(target, [target, method, binds](const VariantList& args) {
-            VariantList all = args;
-            all.insert(all.end(), binds.begin(), binds.end());
-            target->call(method, all);
-        }, one_shot);
+        sig->connect(
+            target,
+            [target, method, binds](const VariantList& args) {
+                VariantList all = args;
+                all.insert(all.end(), binds.begin(), binds.end());
+                target->call(method, all);
+            },
+            one_shot);
     }
 
     std::vector<std::string>& errors_;
@@ -182,7 +190,9 @@ std::string SceneLibrary::file_for(std::string_view scene_path) {
     return "scenes/" + p;
 }
 
-bool SceneLibrary::exists(std::string_view scene_path) { return AssetPaths::exists(file_for(scene_path)); }
+bool SceneLibrary::exists(std::string_view scene_path) {
+    return AssetPaths::exists(file_for(scene_path));
+}
 
 namespace {
 // A file with a value of the wrong JSON kind (a number where a path belongs)
@@ -226,6 +236,8 @@ std::vector<std::string> SceneLibrary::all_scene_paths() {
     return {out.begin(), out.end()};
 }
 
-void SceneLibrary::clear_cache() { cache().clear(); }
+void SceneLibrary::clear_cache() {
+    cache().clear();
+}
 
 }  // namespace engine

@@ -9,8 +9,8 @@ using engine::AppOptions;
 
 TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
-    auto o = AppOptions::parse({"--headless", "--ticks", "600", "--data-dir", "/tmp/d", "--seed", "9",
-                                "--input", "in.txt", "--screenshot", "out.png"},
+    auto o = AppOptions::parse({"--headless", "--ticks", "600", "--data-dir", "/tmp/d", "--seed",
+                                "9", "--input", "in.txt", "--screenshot", "out.png"},
                                error);
     ASSERT_TRUE(o.has_value()) << error;
     EXPECT_TRUE(o->headless);
@@ -23,7 +23,8 @@ TEST(CommandLine, ReadsEveryFlag) {
 
 TEST(CommandLine, RefusesUnknownFlagsAndBadValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--fly"}, {"--ticks"}, {"--ticks", "-5"}, {"--ticks", "12x"}, {"--seed", ""}, {"--data-dir"},
+        {"--fly"},          {"--ticks"},    {"--ticks", "-5"},
+        {"--ticks", "12x"}, {"--seed", ""}, {"--data-dir"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -31,7 +31,9 @@ public:
     // A node by path: absolute ("/root/..."), else relative to the current scene.
     engine::Node* node(std::string_view path) const;
     template <class T>
-    T* node_as(std::string_view path) const { return dynamic_cast<T*>(node(path)); }
+    T* node_as(std::string_view path) const {
+        return dynamic_cast<T*>(node(path));
+    }
     std::string scene_name() const { return tree_->current_scene_name(); }
     // The canvas as it stands, drawn offscreen (save() it to look at it).
     Screenshot screenshot() { return Screenshot(*tree_); }

@@ -84,7 +84,8 @@ TEST(Signals, OneShotDisconnectAndFreedOwners) {
     Node* listener = scene->make_child<Node>("L");
     engine::Signal s;
     std::vector<std::string> got;
-    s.connect(listener, [&](const engine::VariantList& a) { got.push_back("p" + a[0].to_string()); });
+    s.connect(listener,
+              [&](const engine::VariantList& a) { got.push_back("p" + a[0].to_string()); });
     s.connect_one_shot(nullptr, [&] { got.push_back("once"); });
     auto id = s.connect(nullptr, [&] { got.push_back("gone"); });
     s.connect(nullptr, [&] { got.push_back("late"); });

@@ -75,7 +75,8 @@ TEST_F(Tasks, ReturnToTheCallerAtTheFirstWaitAndOverlap) {
     step(10);  // tick 30: the first ends
     EXPECT_EQ(w->log.back(), "end 1");
     step(20);
-    EXPECT_EQ(w->log, (std::vector<std::string>{"start 1", "start 2", "start 3", "end 1", "end 2", "end 3"}));
+    EXPECT_EQ(w->log, (std::vector<std::string>{"start 1", "start 2", "start 3", "end 1", "end 2",
+                                                "end 3"}));
     EXPECT_EQ(w->pending_task_count(), 0u);
 }
 

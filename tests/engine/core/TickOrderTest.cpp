@@ -63,13 +63,9 @@ TEST_F(TickOrder, OneTickRunsItsStagesInTheDocumentedOrder) {
     // Input goes last-drawn first; exits run children first.
     const Log expected = {
         "Child input", "Scene input", "Single input",  // Doomed is already queued for freeing
-        "timer", "Child wait",
-        "Single physics", "Scene physics", "Child physics",
-        "overlaps",
-        "deferred",
-        "Doomed exit",
-        "Child exit", "Scene exit", "Next enter", "Next ready",
-        "Single process", "Next process",
+        "timer",       "Child wait",  "Single physics", "Scene physics", "Child physics",
+        "overlaps",    "deferred",    "Doomed exit",    "Child exit",    "Scene exit",
+        "Next enter",  "Next ready",  "Single process", "Next process",
     };
     EXPECT_EQ(log, expected);
 }

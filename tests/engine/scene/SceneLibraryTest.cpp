@@ -6,8 +6,8 @@
 #include "engine/render/Node2D.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/SceneLibrary.h"
-#include "tests/support/Probe.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/Probe.h"
 
 namespace test {
 namespace {
@@ -15,7 +15,8 @@ namespace {
 using engine::SceneLibrary;
 
 bool mentions(const std::vector<std::string>& errors, const std::string& part) {
-    return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const std::string& e) { return e.find(part) != std::string::npos; });
 }
 
 TEST(SceneFiles, InstancesWithOverridesGroupsAndConnections) {
