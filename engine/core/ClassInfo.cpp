@@ -10,6 +10,12 @@ bool ClassInfo::is_a(std::string_view class_name) const {
     return false;
 }
 
+bool ClassInfo::is_a(const ClassInfo& other) const {
+    for (const ClassInfo* c = this; c; c = c->base_)
+        if (c == &other) return true;
+    return false;
+}
+
 std::unique_ptr<Node> ClassInfo::create() const {
     return factory_ ? factory_() : nullptr;
 }

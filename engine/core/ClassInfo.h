@@ -37,6 +37,7 @@ public:
     const std::string& name() const { return name_; }
     const ClassInfo* base() const { return base_; }
     bool is_a(std::string_view class_name) const;
+    bool is_a(const ClassInfo& other) const;
     bool instantiable() const { return static_cast<bool>(factory_); }
     std::unique_ptr<Node> create() const;
 

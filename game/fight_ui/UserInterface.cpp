@@ -8,6 +8,7 @@
 #include "game/state/BlackLinesVertical.h"
 #include "game/state/General.h"
 #include "game/state/PlayerNode.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -81,7 +82,7 @@ void UserInterface::serve(General& g) {
         fight_panel_spawn();
         g.signal_create_fight_panel = false;
     }
-    if (tree()->current_scene_name() == kTownMap) {
+    if (tree()->current_scene_name() == scenes::kTulvarMap.name) {
         update_tree_button(g);
         update_equip_button(g);
     }

@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneTree.h"
 #include "game/state/GeneralMusicPlayer.h"
-#include "game/state/PlayerNode.h"
 #include "game/state/SceneChange.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -13,8 +13,9 @@ ENGINE_REGISTER(GeneralMenu) {
 
 void GeneralMenu::on_play_pressed() {
     if (!tree()) return;
-    change_scene(*tree(), kTownScene, kFadeBlack);
-    if (auto* music = GeneralMusicPlayer::find(*tree())) music->theme_resong(kTownMap);
+    change_scene(*tree(), scenes::kTulvarMap.path, kFadeBlack);
+    if (auto* music = GeneralMusicPlayer::find(*tree()))
+        music->theme_resong(std::string(scenes::kTulvarMap.name));
 }
 
 }  // namespace game

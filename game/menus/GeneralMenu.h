@@ -10,8 +10,6 @@ namespace game {
 class GeneralMenu final : public engine::Node2D {
     ENGINE_CLASS(GeneralMenu, engine::Node2D)
 public:
-    static constexpr const char* kTownScene = "GeneralGameScenes/TulvarMap";
-
     void on_play_pressed();
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioStreamPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "engine/physics/Area.h"
@@ -19,6 +20,7 @@
 #include "game/state/AnimationContract.h"
 #include "game/state/General.h"
 #include "game/state/PlayerNode.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -73,54 +75,58 @@ ENGINE_REGISTER(GGPlayer) {
 
 namespace {
 
-struct ChildSpec {
-    const char* path;
-    const char* type;
-};
+using engine::ChildPath;
 
-// Every child the script drives; the scene validator reports a missing one.
-constexpr ChildSpec kChildren[] = {
-    {"YSort", "Node2D"},
-    {"YSort/Texture", "Sprite"},
-    {"YSort/Animations", "AnimationPlayer"},
-    {"YSort/Texture/AttackArea", "Area"},
-    {"YSort/Texture/AttackArea/AttackBoxHit", "CollisionShape"},
-    {"YSort/Zezid", "Node2D"},
-    {"YSort/Zezid/Stand_Texture", "Sprite"},
-    {"YSort/Zezid/StandAnimation", "AnimationPlayer"},
-    {"YSort/Zezid/StandArea", "Area"},
-    {"YSort/Zezid/StandArea/AreaStandHitBox", "CollisionShape"},
-    {"YSort/Camera", "Camera"},
-    {"YSort/ItemInArm", "Node2D"},
-    {"YSort/Hollan", "Node2D"},
-    {"YSort/Hollan/Animations", "AnimationPlayer"},
-    {"ItemBox", "Area"},
-    {"ItemBox/Shape", "CollisionShape"},
-    {"YSortSensor", "Area"},
-    {"CollisionCheck", "Node2D"},
-    {"HitBox", "Node2D"},
-    {"GarrowinBulletCreate", "Node2D"},
-    {"WarningPosition", "Node2D"},
-    {"EnemyNavigationLT", "Node2D"},
-    {"EnemyNavigationRT", "Node2D"},
-    {"EnemyNavigationLB", "Node2D"},
-    {"EnemyNavigationRB", "Node2D"},
-    {"CoinMetka", "Sprite"},
-    {"TreePembSpawn", "Node2D"},
-    {"Metka", "Sprite"},
-    {"HollanText", "Node2D"},
-    {"GhostDashEffect", "Timer"},
-    {"BARRAGE_STANDS", "AnimationPlayer"},
-    {"BARRAGE_STANDS/BarrageStans", "AudioStreamPlayer"},
-    {"AUDIO_EFFECT_STANDS", "AnimationPlayer"},
-    {"AUDIO_EFFECT_STANDS/AudioEffectStands", "AudioStreamPlayer"},
-    {"ATTACK_SOUND", "AnimationPlayer"},
-    {"DASH_SOUND_EFFECT", "AnimationPlayer"},
-    {"STANDSUMMON", "AnimationPlayer"},
-    {"STRENGTH_ATTACK_SOUND", "AnimationPlayer"},
-    {"DAMAGE", "AnimationPlayer"},
-    {"Walk", "AudioStreamPlayer"},
-};
+// Every child the script drives; a player whose scene lacks one stands still.
+const ChildPath<GGPlayer, engine::Node2D> kYsort{"YSort"};
+const ChildPath<GGPlayer, engine::Sprite> kBody{"YSort/Texture"};
+const ChildPath<GGPlayer, engine::AnimationPlayer> kBodyAnim{"YSort/Animations"};
+const ChildPath<GGPlayer, engine::Area> kAttackArea{"YSort/Texture/AttackArea"};
+const ChildPath<GGPlayer, engine::CollisionShape> kAttackShape{
+    "YSort/Texture/AttackArea/AttackBoxHit"};
+const ChildPath<GGPlayer, engine::Node2D> kZezid{"YSort/Zezid"};
+const ChildPath<GGPlayer, engine::Sprite> kStandSprite{"YSort/Zezid/Stand_Texture"};
+const ChildPath<GGPlayer, engine::AnimationPlayer> kStandAnim{"YSort/Zezid/StandAnimation"};
+const ChildPath<GGPlayer, engine::Area> kStandArea{"YSort/Zezid/StandArea"};
+const ChildPath<GGPlayer, engine::CollisionShape> kStandShape{
+    "YSort/Zezid/StandArea/AreaStandHitBox"};
+const ChildPath<GGPlayer, engine::Camera> kAnchor{"YSort/Camera"};
+const ChildPath<GGPlayer, engine::Node2D> kItemHolder{"YSort/ItemInArm"};
+const ChildPath<GGPlayer, engine::Node2D> kHollan{"YSort/Hollan"};
+const ChildPath<GGPlayer, engine::AnimationPlayer> kHollanAnim{"YSort/Hollan/Animations"};
+const ChildPath<GGPlayer, engine::Area> kItemBox{"ItemBox"};
+const ChildPath<GGPlayer, engine::CollisionShape> kItemBoxShape{"ItemBox/Shape"};
+const ChildPath<GGPlayer, engine::Area> kYsortSensor{"YSortSensor"};
+const ChildPath<GGPlayer, engine::Node2D> kCollisionCheck{"CollisionCheck"};
+const ChildPath<GGPlayer, engine::Node2D> kHitBox{"HitBox"};
+const ChildPath<GGPlayer, engine::Node2D> kBulletCreate{"GarrowinBulletCreate"};
+const ChildPath<GGPlayer, engine::Node2D> kWarningPosition{"WarningPosition"};
+const ChildPath<GGPlayer, engine::Node2D> kEnemyNavigationLT{"EnemyNavigationLT"};
+const ChildPath<GGPlayer, engine::Node2D> kEnemyNavigationRT{"EnemyNavigationRT"};
+const ChildPath<GGPlayer, engine::Node2D> kEnemyNavigationLB{"EnemyNavigationLB"};
+const ChildPath<GGPlayer, engine::Node2D> kEnemyNavigationRB{"EnemyNavigationRB"};
+const ChildPath<GGPlayer, engine::Sprite> kCoinMark{"CoinMetka"};
+const ChildPath<GGPlayer, engine::Node2D> kTreeSpawn{"TreePembSpawn"};
+const ChildPath<GGPlayer, engine::Sprite> kTreeMark{"Metka"};
+const ChildPath<GGPlayer, engine::Node2D> kHollanText{"HollanText"};
+const ChildPath<GGPlayer, engine::Timer> kGhostTimer{"GhostDashEffect"};
+const ChildPath<GGPlayer, engine::AnimationPlayer> kBarrageSound{"BARRAGE_STANDS"};
+const ChildPath<GGPlayer, engine::AudioStreamPlayer> kBarrageAudio{"BARRAGE_STANDS/BarrageStans"};
+const ChildPath<GGPlayer, engine::AnimationPlayer> kEffectSound{"AUDIO_EFFECT_STANDS"};
+const ChildPath<GGPlayer, engine::AudioStreamPlayer> kEffectAudio{
+    "AUDIO_EFFECT_STANDS/AudioEffectStands"};
+const ChildPath<GGPlayer, engine::AnimationPlayer> kAttackSound{"ATTACK_SOUND"};
+const ChildPath<GGPlayer, engine::AnimationPlayer> kDashSound{"DASH_SOUND_EFFECT"};
+const ChildPath<GGPlayer, engine::AnimationPlayer> kSummonSound{"STANDSUMMON"};
+const ChildPath<GGPlayer, engine::AnimationPlayer> kStrengthSound{"STRENGTH_ATTACK_SOUND"};
+const ChildPath<GGPlayer, engine::AnimationPlayer> kDamageSound{"DAMAGE"};
+const ChildPath<GGPlayer, engine::AudioStreamPlayer> kWalk{"Walk"};
+// The play scene's animation players beside the player.
+const ChildPath<GGPlayer, engine::AnimationPlayer> kFightAnimations{"../PlayerFightAnimations",
+                                                                    engine::Presence::sometimes};
+const ChildPath<GGPlayer, engine::AnimationPlayer> kEffectAnimations{"../GeneralEffectAnimaion",
+                                                                     engine::Presence::sometimes};
+const engine::ScenePath<Enemy> kEnemy{"YSorting/Enemy", scenes::kArenas};
 
 engine::Timer* own_timer(engine::Node& owner, const char* name, double seconds) {
     auto* t = owner.make_child<engine::Timer>(seconds, true);
@@ -139,35 +145,66 @@ GGPlayer::GGPlayer() {
 }
 
 bool GGPlayer::children_complete() const {
-    for (const ChildSpec& c : kChildren) {
-        const engine::Node* n = get_node(c.path);
-        if (!n || !n->is_class(c.type)) return false;
-    }
-    return true;
+    const void* const children[] = {ysort_,
+                                    body_,
+                                    body_anim_,
+                                    attack_area_,
+                                    attack_shape_,
+                                    zezid_,
+                                    stand_sprite_,
+                                    stand_anim_,
+                                    stand_area_,
+                                    stand_shape_,
+                                    anchor_,
+                                    item_holder_,
+                                    hollan_,
+                                    hollan_anim_,
+                                    item_box_,
+                                    item_box_shape_,
+                                    ysort_sensor_,
+                                    collision_check_,
+                                    hit_box_,
+                                    bullet_create_,
+                                    warning_position_,
+                                    navigation_[0],
+                                    navigation_[1],
+                                    navigation_[2],
+                                    navigation_[3],
+                                    coin_mark_,
+                                    tree_spawn_,
+                                    tree_mark_,
+                                    hollan_text_,
+                                    ghost_timer_,
+                                    barrage_sound_,
+                                    barrage_audio_,
+                                    effect_sound_,
+                                    effect_audio_,
+                                    attack_sound_,
+                                    dash_sound_,
+                                    summon_sound_,
+                                    strength_sound_,
+                                    damage_sound_,
+                                    walk_};
+    return std::all_of(std::begin(children), std::end(children),
+                       [](const void* c) { return c != nullptr; });
 }
 
 void GGPlayer::validate(std::vector<std::string>& errors) const {
-    for (const ChildSpec& c : kChildren) {
-        const engine::Node* n = get_node(c.path);
-        if (!n || !n->is_class(c.type))
-            errors.push_back("GGPlayer needs a " + std::string(c.type) + " at '" + c.path + "'");
-    }
-    if (!children_complete()) return;
     // The names the script plays without composing them.
     require_animations(
-        *this, "YSort/Animations",
+        *this, kBodyAnim,
         {"IdleBEZ", "IdleWITH", "MoveBEZ", "MoveWITH", "Attack", "AttackBig", "AttackBigSpin",
          "Block", "BlockHit", "Hit", "RageMod", "GarrowinAct1Nail", "GarrowinAct3HoleAttack"},
         errors);
-    require_animations(*this, "YSort/Zezid/StandAnimation",
+    require_animations(*this, kStandAnim,
                        {"LeftIdle", "ShowLeft", "HidenLeft", "RightIdle", "ShowRight", "HidenRight",
                         "HorizontalIdle", "HorizontalMove", "ShowHorizontal", "HidenHorizontal",
                         "DunmerrowStandSecondDopAttack_Back", "CorvessaStandMiniDopAttack_BackV2"},
                        errors);
-    require_animations(*this, "YSort/Hollan/Animations", {"Show", "Idle", "Hide"}, errors);
-    require_animations(*this, "ATTACK_SOUND", {"EPMTYPUNCH"}, errors);
-    require_animations(*this, "DASH_SOUND_EFFECT", {"DefaultDash", "TC_Dash", "TE_Dash"}, errors);
-    require_animations(*this, "DAMAGE", {"DefaultDamage"}, errors);
+    require_animations(*this, kHollanAnim, {"Show", "Idle", "Hide"}, errors);
+    require_animations(*this, kAttackSound, {"EPMTYPUNCH"}, errors);
+    require_animations(*this, kDashSound, {"DefaultDash", "TC_Dash", "TE_Dash"}, errors);
+    require_animations(*this, kDamageSound, {"DefaultDamage"}, errors);
 }
 
 void GGPlayer::enter_tree() {
@@ -175,46 +212,44 @@ void GGPlayer::enter_tree() {
 }
 
 void GGPlayer::ready() {
-    ysort_ = get_node_as<engine::Node2D>("YSort");
-    body_ = get_node_as<engine::Sprite>("YSort/Texture");
-    body_anim_ = get_node_as<engine::AnimationPlayer>("YSort/Animations");
-    attack_area_ = get_node_as<engine::Area>("YSort/Texture/AttackArea");
-    attack_shape_ = get_node_as<engine::CollisionShape>("YSort/Texture/AttackArea/AttackBoxHit");
-    zezid_ = get_node_as<engine::Node2D>("YSort/Zezid");
-    stand_sprite_ = get_node_as<engine::Sprite>("YSort/Zezid/Stand_Texture");
-    stand_anim_ = get_node_as<engine::AnimationPlayer>("YSort/Zezid/StandAnimation");
-    stand_area_ = get_node_as<engine::Area>("YSort/Zezid/StandArea");
-    stand_shape_ = get_node_as<engine::CollisionShape>("YSort/Zezid/StandArea/AreaStandHitBox");
-    anchor_ = get_node_as<engine::Camera>("YSort/Camera");
-    item_holder_ = get_node_as<engine::Node2D>("YSort/ItemInArm");
-    hollan_ = get_node_as<engine::Node2D>("YSort/Hollan");
-    hollan_anim_ = get_node_as<engine::AnimationPlayer>("YSort/Hollan/Animations");
-    item_box_ = get_node_as<engine::Area>("ItemBox");
-    item_box_shape_ = get_node_as<engine::CollisionShape>("ItemBox/Shape");
-    ysort_sensor_ = get_node_as<engine::Area>("YSortSensor");
-    collision_check_ = get_node_as<engine::Node2D>("CollisionCheck");
-    hit_box_ = get_node_as<engine::Node2D>("HitBox");
-    bullet_create_ = get_node_as<engine::Node2D>("GarrowinBulletCreate");
-    warning_position_ = get_node_as<engine::Node2D>("WarningPosition");
-    navigation_ = {get_node_as<engine::Node2D>("EnemyNavigationLT"),
-                   get_node_as<engine::Node2D>("EnemyNavigationRT"),
-                   get_node_as<engine::Node2D>("EnemyNavigationLB"),
-                   get_node_as<engine::Node2D>("EnemyNavigationRB")};
-    coin_mark_ = get_node_as<engine::Sprite>("CoinMetka");
-    tree_spawn_ = get_node_as<engine::Node2D>("TreePembSpawn");
-    tree_mark_ = get_node_as<engine::Sprite>("Metka");
-    hollan_text_ = get_node_as<engine::Node2D>("HollanText");
-    ghost_timer_ = get_node_as<engine::Timer>("GhostDashEffect");
-    barrage_sound_ = get_node_as<engine::AnimationPlayer>("BARRAGE_STANDS");
-    barrage_audio_ = get_node_as<engine::AudioStreamPlayer>("BARRAGE_STANDS/BarrageStans");
-    effect_sound_ = get_node_as<engine::AnimationPlayer>("AUDIO_EFFECT_STANDS");
-    effect_audio_ = get_node_as<engine::AudioStreamPlayer>("AUDIO_EFFECT_STANDS/AudioEffectStands");
-    attack_sound_ = get_node_as<engine::AnimationPlayer>("ATTACK_SOUND");
-    dash_sound_ = get_node_as<engine::AnimationPlayer>("DASH_SOUND_EFFECT");
-    summon_sound_ = get_node_as<engine::AnimationPlayer>("STANDSUMMON");
-    strength_sound_ = get_node_as<engine::AnimationPlayer>("STRENGTH_ATTACK_SOUND");
-    damage_sound_ = get_node_as<engine::AnimationPlayer>("DAMAGE");
-    walk_ = get_node_as<engine::AudioStreamPlayer>("Walk");
+    ysort_ = kYsort.in(*this);
+    body_ = kBody.in(*this);
+    body_anim_ = kBodyAnim.in(*this);
+    attack_area_ = kAttackArea.in(*this);
+    attack_shape_ = kAttackShape.in(*this);
+    zezid_ = kZezid.in(*this);
+    stand_sprite_ = kStandSprite.in(*this);
+    stand_anim_ = kStandAnim.in(*this);
+    stand_area_ = kStandArea.in(*this);
+    stand_shape_ = kStandShape.in(*this);
+    anchor_ = kAnchor.in(*this);
+    item_holder_ = kItemHolder.in(*this);
+    hollan_ = kHollan.in(*this);
+    hollan_anim_ = kHollanAnim.in(*this);
+    item_box_ = kItemBox.in(*this);
+    item_box_shape_ = kItemBoxShape.in(*this);
+    ysort_sensor_ = kYsortSensor.in(*this);
+    collision_check_ = kCollisionCheck.in(*this);
+    hit_box_ = kHitBox.in(*this);
+    bullet_create_ = kBulletCreate.in(*this);
+    warning_position_ = kWarningPosition.in(*this);
+    navigation_ = {kEnemyNavigationLT.in(*this), kEnemyNavigationRT.in(*this),
+                   kEnemyNavigationLB.in(*this), kEnemyNavigationRB.in(*this)};
+    coin_mark_ = kCoinMark.in(*this);
+    tree_spawn_ = kTreeSpawn.in(*this);
+    tree_mark_ = kTreeMark.in(*this);
+    hollan_text_ = kHollanText.in(*this);
+    ghost_timer_ = kGhostTimer.in(*this);
+    barrage_sound_ = kBarrageSound.in(*this);
+    barrage_audio_ = kBarrageAudio.in(*this);
+    effect_sound_ = kEffectSound.in(*this);
+    effect_audio_ = kEffectAudio.in(*this);
+    attack_sound_ = kAttackSound.in(*this);
+    dash_sound_ = kDashSound.in(*this);
+    summon_sound_ = kSummonSound.in(*this);
+    strength_sound_ = kStrengthSound.in(*this);
+    damage_sound_ = kDamageSound.in(*this);
+    walk_ = kWalk.in(*this);
 
     if (!children_complete() || !g_) {
         // A broken player scene stands still rather than reading null children.
@@ -291,7 +326,7 @@ void GGPlayer::start_up() {
     if (!g.is_saves_load && scene != "TrainingArena") g.load_save();
     if (g.check_array(3) != -1) g.delete_item(4);
     if (g.check_array(8) != -1) g.delete_item(9);
-    if (scene == kTownMap && g.player_pos_save != Vec2{}) {
+    if (scene == scenes::kTulvarMap.name && g.player_pos_save != Vec2{}) {
         set_global_position(g.player_pos_save);
         publish_positions();
     }
@@ -299,7 +334,7 @@ void GGPlayer::start_up() {
 
 void GGPlayer::process(double delta) {
     General& g = *g_;
-    if (scene_name() == kTownMap)
+    if (scene_name() == scenes::kTulvarMap.name)
         g.fight_timer = 0;
     else
         g.fight_timer += delta;
@@ -449,23 +484,15 @@ bool GGPlayer::in_arena() const {
 }
 
 Enemy* GGPlayer::enemy() const {
-    engine::Node* s = scene_root();
-    return s ? s->get_node_as<Enemy>("YSorting/Enemy") : nullptr;
+    return kEnemy.in(scene_root());
 }
 
 engine::AnimationPlayer* GGPlayer::fight_animations() const {
-    return parent() ? parent()->get_node_as<engine::AnimationPlayer>("PlayerFightAnimations")
-                    : nullptr;
+    return kFightAnimations.in(*this);
 }
 
 engine::AnimationPlayer* GGPlayer::effect_animations() const {
-    return parent() ? parent()->get_node_as<engine::AnimationPlayer>("GeneralEffectAnimaion")
-                    : nullptr;
-}
-
-engine::Node* GGPlayer::gui_button(std::string_view name) const {
-    engine::Node* s = scene_root();
-    return s ? s->get_node("GUI/Right_Less/" + std::string(name)) : nullptr;
+    return kEffectAnimations.in(*this);
 }
 
 engine::Node* GGPlayer::effects_parent() const {

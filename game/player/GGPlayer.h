@@ -133,7 +133,6 @@ private:
     Enemy* enemy() const;
     engine::AnimationPlayer* fight_animations() const;
     engine::AnimationPlayer* effect_animations() const;
-    engine::Node* gui_button(std::string_view name) const;
     engine::Node* effects_parent() const;
     // A scene instanced under `parent` (effects_parent when null), set up by
     // `configure` before it enters the tree; null when it cannot be made.

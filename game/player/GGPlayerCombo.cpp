@@ -4,14 +4,24 @@
 #include <array>
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/render/Sprite.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/GGPlayer.h"
 #include "game/state/General.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
 namespace {
+
+// The big attack's button shows its cooldown.
+const engine::ScenePath<engine::Node> kBigAttackButton{"GUI/Right_Less/BigAttackTextureButton",
+                                                       scenes::kPlayScenes};
+const engine::MethodName kAttackKdStart{"attack_kd_start", {"PlayerBigAttackButton"}};
+// The enemy's keyed moves, where the chop shows whether it caught the enemy.
+const engine::ScenePath<engine::AnimationPlayer> kEnemyMoves{"YSorting/FightAnimations",
+                                                             scenes::kArenas};
 
 struct StandSheet {
     const char* name;
@@ -138,8 +148,7 @@ void GGPlayer::attack_with_zezid(bool big) {
 }
 
 void GGPlayer::start_kd_default_attack(bool is_strength) {
-    if (g_->dostup_combo && is_strength)
-        engine::call(gui_button("BigAttackTextureButton"), "attack_kd_start");
+    if (g_->dostup_combo && is_strength) kAttackKdStart(kBigAttackButton.in(scene_root()));
 }
 
 void GGPlayer::stand_attack_anim(const std::string& anim_name) {
@@ -198,8 +207,7 @@ void GGPlayer::dash_attack_end() {
 }
 
 void GGPlayer::end_anim_check() {
-    engine::Node* s = scene_root();
-    auto* fa = s ? s->get_node_as<engine::AnimationPlayer>("YSorting/FightAnimations") : nullptr;
+    const engine::AnimationPlayer* fa = kEnemyMoves.in(scene_root());
     // The chop goes on only once it has caught the enemy.
     if (!fa || fa->current_animation() != "ChopDamage")
         stand_anim_->play("DunmerrowStandSecondDopAttack_Back");

@@ -1,6 +1,7 @@
 // Walking, turning, the five dashes with their ghost trail, and the warnings
 // the player gives the enemy before a blow or a shot.
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "engine/physics/Area.h"
@@ -8,6 +9,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/player/GGPlayer.h"
 #include "game/state/General.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -16,6 +18,10 @@ using engine::Vec2;
 namespace {
 // Every lunge stops this far short of a bound, on the arena's side of it.
 constexpr float kInsideBound = 35.0f;
+// The dash button shows the dash's cooldown.
+const engine::ScenePath<engine::Node> kDashButton{"GUI/Right_Less/TouchScreenButton",
+                                                  scenes::kPlayScenes};
+const engine::MethodName kKdDashStart{"kd_dash_start", {"DashButton"}};
 }  // namespace
 
 void GGPlayer::movement(double delta) {
@@ -202,7 +208,7 @@ void GGPlayer::on_ghost_timeout() {
 }
 
 void GGPlayer::dash_start_kd() {
-    engine::call(gui_button("TouchScreenButton"), "kd_dash_start");
+    kKdDashStart(kDashButton.in(scene_root()));
 }
 
 void GGPlayer::povorot_check(bool check_on_direct) {

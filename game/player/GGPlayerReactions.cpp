@@ -1,13 +1,21 @@
 // The block, what the player does while an enemy's blow lands, the freeze
 // timer, and the boss's cutscenes that hold, hide and release the player.
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/core/Timer.h"
 #include "engine/input/TouchScreenButton.h"
 #include "engine/render/Sprite.h"
 #include "game/player/GGPlayer.h"
 #include "game/state/General.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
+
+namespace {
+// The block lasts while its button is held.
+const engine::ScenePath<engine::TouchScreenButton> kBlockButton{"GUI/Right_Less/TouchScreenButton2",
+                                                                scenes::kPlayScenes};
+}  // namespace
 
 void GGPlayer::block() {
     General& g = *g_;
@@ -21,7 +29,7 @@ engine::Task<> GGPlayer::block_hold() {
     General& g = *g_;
     // Polled rather than awaited: a button that goes away mid-hold counts as let go.
     auto held = [this] {
-        auto* b = dynamic_cast<engine::TouchScreenButton*>(gui_button("TouchScreenButton2"));
+        auto* b = kBlockButton.in(scene_root());
         return b && b->is_pressed();
     };
     while (held()) co_await engine::wait_ticks(1);

@@ -4,18 +4,15 @@
 
 namespace game {
 
-void require_animations(const engine::Node& owner, const char* player_name,
+void require_animations(const engine::AnimationPlayer* player, const std::string& label,
                         std::initializer_list<const char*> names,
                         std::vector<std::string>& errors) {
-    const auto* player = owner.get_node_as<engine::AnimationPlayer>(player_name);
     if (!player) {
-        errors.push_back(owner.class_name() + " needs an AnimationPlayer child named " +
-                         player_name);
+        errors.push_back(label + ": no AnimationPlayer there");
         return;
     }
     for (const char* name : names)
-        if (!player->has_animation(name))
-            errors.push_back(owner.class_name() + "'s " + player_name + " lacks " + name);
+        if (!player->has_animation(name)) errors.push_back(label + " lacks " + name);
 }
 
 void on_animation_end(engine::AnimationPlayer& player, engine::Node& owner,

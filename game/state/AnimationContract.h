@@ -7,17 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ChildPath.h"
+
 namespace engine {
 class AnimationPlayer;
-class Node;
 }  // namespace engine
 
 namespace game {
 
-// Reports into `errors` a missing player (named `player_name`, under `owner`)
-// or any of `names` it lacks.
-void require_animations(const engine::Node& owner, const char* player_name,
+// Reports into `errors` a missing player (`label` names it) or any of
+// `names` it lacks.
+void require_animations(const engine::AnimationPlayer* player, const std::string& label,
                         std::initializer_list<const char*> names, std::vector<std::string>& errors);
+
+template <class Owner>
+void require_animations(const Owner& owner,
+                        const engine::ChildPath<Owner, engine::AnimationPlayer>& player,
+                        std::initializer_list<const char*> names,
+                        std::vector<std::string>& errors) {
+    require_animations(player.in(owner), owner.class_name() + "'s " + std::string(player.path()),
+                       names, errors);
+}
 
 // Calls `on_end` with the name of every animation of `player` that ends, for
 // as long as `owner` lives.

@@ -1,16 +1,20 @@
 #include "game/state/BlackLinesVertical.h"
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/Control.h"
 #include "game/state/AnimationContract.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kPlayer = "LinesAnimation";
+const engine::ChildPath<BlackLinesVertical, engine::AnimationPlayer> kPlayer{"LinesAnimation"};
 // The bar that each track of "End" moves, by track index.
-constexpr const char* kEndTrackBars[] = {"Line2", "Line1"};
+const engine::ChildPath<BlackLinesVertical, engine::Control> kEndTrackBars[] = {
+    engine::ChildPath<BlackLinesVertical, engine::Control>{"Line2"},
+    engine::ChildPath<BlackLinesVertical, engine::Control>{"Line1"}};
 }  // namespace
 
 ENGINE_REGISTER(BlackLinesVertical) {
@@ -20,11 +24,11 @@ ENGINE_REGISTER(BlackLinesVertical) {
 }
 
 BlackLinesVertical* BlackLinesVertical::find(const engine::SceneTree& tree) {
-    return dynamic_cast<BlackLinesVertical*>(tree.singleton("BlackLinesVertical"));
+    return engine::node_cast<BlackLinesVertical>(tree.singleton(scenes::kBlackLinesVertical.name));
 }
 
 engine::AnimationPlayer* BlackLinesVertical::lines() const {
-    return get_node_as<engine::AnimationPlayer>(kPlayer);
+    return kPlayer.in(*this);
 }
 
 void BlackLinesVertical::ready() {
@@ -53,8 +57,7 @@ void BlackLinesVertical::end_lines() {
     engine::Animation* end = a->animation("End");
     if (!end) return;
     for (size_t i = 0; i < std::size(kEndTrackBars) && i < end->track_count(); ++i)
-        if (auto* bar = get_node_as<engine::Control>(kEndTrackBars[i]))
-            end->track(i).set_key_value(0, bar->position);
+        if (auto* bar = kEndTrackBars[i].in(*this)) end->track(i).set_key_value(0, bar->position);
     a->stop();
     a->play("End");
 }
@@ -66,9 +69,6 @@ void BlackLinesVertical::on_animation_finished(const std::string& name) {
 
 void BlackLinesVertical::validate(std::vector<std::string>& errors) const {
     require_animations(*this, kPlayer, {"Start", "FastStart", "Aviable", "End"}, errors);
-    for (const char* bar : kEndTrackBars)
-        if (!get_node_as<engine::Control>(bar))
-            errors.push_back(std::string("BlackLinesVertical needs a bar named ") + bar);
 }
 
 }  // namespace game

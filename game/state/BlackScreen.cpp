@@ -1,19 +1,21 @@
 #include "game/state/BlackScreen.h"
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "game/state/AnimationContract.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kPlayer = "BlackScreenAnimation";
+const engine::ChildPath<BlackScreen, engine::AnimationPlayer> kPlayer{"BlackScreenAnimation"};
 }
 
 ENGINE_REGISTER(BlackScreen) {}
 
 engine::AnimationPlayer* BlackScreen::animation() const {
-    return get_node_as<engine::AnimationPlayer>(kPlayer);
+    return kPlayer.in(*this);
 }
 
 void BlackScreen::ready() {
@@ -33,7 +35,7 @@ void BlackScreen::on_animation_finished(const std::string& name) {
     auto* a = animation();
     if (!a) return;
     if (name == "Start") a->play("Idle");
-    if (name == "Go") tree()->change_scene(kNextScene);
+    if (name == "Go") tree()->change_scene(scenes::kGeneralMenu.path);
 }
 
 void BlackScreen::validate(std::vector<std::string>& errors) const {

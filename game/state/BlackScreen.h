@@ -18,8 +18,6 @@ namespace game {
 class BlackScreen final : public engine::Node2D {
     ENGINE_CLASS(BlackScreen, engine::Node2D)
 public:
-    static constexpr const char* kNextScene = "GeneralGameScenes/GeneralMenu";
-
     void ready() override;
     // A press or a release anywhere plays "Go"; more touches meanwhile let it run on.
     void input(const engine::InputEvent& event) override;

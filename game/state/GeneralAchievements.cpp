@@ -8,6 +8,7 @@
 #include "engine/scene/SceneLibrary.h"
 #include "game/state/General.h"
 #include "game/state/PlayerNode.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -96,7 +97,8 @@ void General::achivements_check() {
     check(38, std::all_of(kJunkFood.begin(), kJunkFood.end(), equipped));
     check(39, time_stop_count >= 100);
 
-    if (!avivements_message.empty() && tree() && tree()->current_scene_name() == kTownMap)
+    if (!avivements_message.empty() && tree() &&
+        tree()->current_scene_name() == scenes::kTulvarMap.name)
         acvivements_message_spawn();
 }
 
@@ -117,8 +119,9 @@ void General::acvivements_message_spawn() {
 
 engine::Task<> General::acvivements_message_show() {
     // Toasts belong to the town map; anywhere else the queue waits.
-    co_await engine::poll_while(
-        *this, [this] { return !tree() || tree()->current_scene_name() != kTownMap; });
+    co_await engine::poll_while(*this, [this] {
+        return !tree() || tree()->current_scene_name() != scenes::kTulvarMap.name;
+    });
     // The toast on screen drains whatever was queued meanwhile.
     if (avivements_message_activate) co_return;
     auto toast = engine::SceneLibrary::instantiate(kToastScene);

@@ -1,6 +1,7 @@
 // The shared timers and the money pool's refill.
 #include <algorithm>
 
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "game/state/General.h"
@@ -15,6 +16,10 @@ engine::TimerRef General::make_timer(const std::string& name) {
 }
 
 namespace {
+// The player's own steps of the nail refill and of an arrow's use.
+const engine::MethodName kPlayerNailPlus{"nail_plus", {"GGPlayer"}};
+const engine::MethodName kPlayerArrowActivated{"arrow_activated", {"GGPlayer"}};
+
 void retire(engine::Timer& t) {
     if (t.is_stopped()) {
         t.queue_free();
@@ -69,7 +74,7 @@ void General::nail_timer_start() {
     }
     engine::Node* player = tree() ? find_player(*tree()) : nullptr;
     if (player && (nail_player_.get() != player || nail_player_timer_.get() != t)) {
-        t->timeout.connect(player, [player] { engine::call(player, "nail_plus"); });
+        t->timeout.connect(player, [player] { kPlayerNailPlus(player); });
         nail_player_ = player->ref();
         nail_player_timer_ = t->ref<engine::Timer>();
     }
@@ -89,11 +94,9 @@ void General::nail_plus() {
 }
 
 void General::on_anim_activate_end() {
-    engine::Node* player =
-        tree() ? tree()->root()->get_node(std::string(kTownMap) + "/SortingY/GGPlayer") : nullptr;
+    engine::Node* player = tree() ? find_town_player(*tree()) : nullptr;
     if (!player) return;
-    const auto id =
-        arrow_activated.connect(player, [player] { engine::call(player, "arrow_activated"); });
+    const auto id = arrow_activated.connect(player, [player] { kPlayerArrowActivated(player); });
     arrow_activated.emit();
     arrow_activated.disconnect(id);
 }

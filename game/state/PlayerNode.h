@@ -6,9 +6,8 @@
 
 namespace game {
 
-// The town map's scene name, as the rules that depend on the scene test it.
-inline constexpr const char* kTownMap = "TulvarMap";
-
 engine::Node* find_player(const engine::SceneTree& tree);
+// The player while the town map is the current scene, else null.
+engine::Node* find_town_player(const engine::SceneTree& tree);
 
 }  // namespace game

@@ -1,10 +1,17 @@
 #include "game/state/SceneChange.h"
 
+#include "engine/core/Names.h"
+#include "game/state/SceneNames.h"
+
 namespace game {
 
-void change_scene(const engine::SceneTree& tree, const std::string& scene_path,
+namespace {
+const engine::MethodName kChangeScene{"change_scene", {"Transition"}};
+}  // namespace
+
+void change_scene(const engine::SceneTree& tree, std::string_view scene_path,
                   const std::string& fade) {
-    engine::call(tree.singleton("Transition"), "change_scene", scene_path, fade);
+    kChangeScene(tree.singleton(scenes::kTransition.name), scene_path, fade);
 }
 
 }  // namespace game

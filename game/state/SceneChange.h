@@ -4,6 +4,7 @@
 // stands in that singleton's place takes the request; with none there the
 // request does nothing.
 #include <string>
+#include <string_view>
 
 #include "engine/core/SceneTree.h"
 
@@ -11,7 +12,7 @@ namespace game {
 
 inline constexpr const char* kFadeBlack = "Black";
 
-void change_scene(const engine::SceneTree& tree, const std::string& scene_path,
+void change_scene(const engine::SceneTree& tree, std::string_view scene_path,
                   const std::string& fade);
 
 }  // namespace game

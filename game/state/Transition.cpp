@@ -1,16 +1,18 @@
 #include "game/state/Transition.h"
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "game/state/AnimationContract.h"
 #include "game/state/BlackLinesVertical.h"
 #include "game/state/General.h"
+#include "game/state/SceneNames.h"
 #include "game/state/TransitionResetSet.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kFadePlayer = "FadeAnimation";
+const engine::ChildPath<Transition, engine::AnimationPlayer> kFadePlayer{"FadeAnimation"};
 constexpr const char* kIdle = "Idle";
 
 struct FadeKind {
@@ -28,11 +30,11 @@ ENGINE_REGISTER(Transition) {
 }
 
 Transition* Transition::find(const engine::SceneTree& tree) {
-    return dynamic_cast<Transition*>(tree.singleton("Transition"));
+    return engine::node_cast<Transition>(tree.singleton(scenes::kTransition.name));
 }
 
 engine::AnimationPlayer* Transition::fade() const {
-    return get_node_as<engine::AnimationPlayer>(kFadePlayer);
+    return kFadePlayer.in(*this);
 }
 
 void Transition::ready() {
