@@ -61,8 +61,11 @@ void JoystickV2::steer(engine::Vec2 at) {
     engine::Vec2 knob_at = at;
     if (centre.distance_to(at) > kReach) knob_at = centre + (at - centre).normalized() * kReach;
     if (engine::Sprite* k = knob()) {
-        k->set_global_position(knob_at);
+        // The knob's node is its picture's corner: its middle goes under the
+        // finger, so a knob at full reach stays inside the ring.
         k->frame = 1;
+        const engine::Vec2 middle = k->global_transform().basis_xform(k->get_rect().center());
+        k->set_global_position(knob_at - middle);
     }
     // The knob lies on the way to the touch, so the touch gives the same direction.
     move_vector_ = vector_towards(centre, at);

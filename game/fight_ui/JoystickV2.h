@@ -1,8 +1,9 @@
 #pragma once
 // The on-screen joystick. While a finger holds its base (`JoystickBase`, a
 // touch button), every touch or drag in the zone (the left half of the
-// canvas below its top 80 px) puts the knob `JoystickBase/JoustickCenter`
-// there, at most kReach from the centre, and asks for full speed towards it.
+// canvas below its top 80 px) puts the middle of the knob
+// `JoystickBase/JoustickCenter` there, at most kReach from the centre, and
+// asks for full speed towards it.
 // It publishes its move vector every tick; the HUD copies it into
 // `velocity_player`. The joystick follows no particular finger: while the base
 // is held, any finger in the zone steers it.
@@ -19,7 +20,7 @@ public:
     static constexpr float kZoneRight = 320.0f;             // x must be below
     static constexpr float kZoneTop = 80.0f;                // y must be above
     static constexpr engine::Vec2 kCentre{77.0f, 77.0f};    // from the base
-    static constexpr engine::Vec2 kKnobRest{55.0f, 55.0f};  // from the base
+    static constexpr engine::Vec2 kKnobRest{55.0f, 55.0f};  // from the base, its corner
 
     engine::Signal use_move_vector;  // (Vec2)
 

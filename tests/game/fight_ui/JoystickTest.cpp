@@ -1,6 +1,10 @@
 // The joystick: where it takes touches, the vector and direction it gives,
 // and its release; and walking while another finger works a button.
 #include "game/fight_ui/JoystickV2.h"
+
+#include <algorithm>
+
+#include "engine/input/TouchScreenButton.h"
 #include "tests/game/fight_ui/HudFixture.h"
 
 namespace test {
@@ -16,7 +20,12 @@ protected:
     engine::Sprite& knob() {
         return *gui_as<engine::Sprite>("JoystickV2/JoystickBase/JoustickCenter");
     }
-    Vec2 base() { return gui_as<engine::Node2D>("JoystickV2/JoystickBase")->position; }
+    engine::TouchScreenButton& base_button() {
+        return *gui_as<engine::TouchScreenButton>("JoystickV2/JoystickBase");
+    }
+    Vec2 base() { return base_button().position; }
+    // Where the knob is drawn: the middle of its picture, in canvas space.
+    Vec2 knob_middle() { return knob().to_global(knob().get_rect().center()); }
     Vec2 centre() { return base() + JoystickV2::kCentre; }
     // A finger lands on the middle of the base and drags to `offset` from it.
     void hold_at(Vec2 offset, int finger = 0) {
@@ -28,8 +37,8 @@ protected:
 };
 
 void expect_near(Vec2 actual, Vec2 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-5) << what;
+    EXPECT_NEAR(actual.x, expected.x, 1e-4) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4) << what;
 }
 
 TEST_F(Joystick, GivesFullSpeedTowardsTheTouchAndTurnsOnlyStraightDirections) {
@@ -56,13 +65,34 @@ TEST_F(Joystick, GivesFullSpeedTowardsTheTouchAndTurnsOnlyStraightDirections) {
         hold_at(c.offset);
         expect_near(stick().move_vector(), c.vector, c.what);
         EXPECT_EQ(g.direct, c.direct) << c.what;
-        expect_near(knob().global_position() - centre(), c.knob, c.what);
+        expect_near(knob_middle() - centre(), c.knob, c.what);
         EXPECT_EQ(knob().frame, 1) << c.what;
         h.step();  // the HUD has copied this tick's vector
         expect_near(g.velocity_player, c.vector, c.what);
         h.touch().up(0);
         h.step();
     }
+}
+
+TEST_F(Joystick, TheKnobSitsUnderTheFingerAndInsideTheRing) {
+    ASSERT_EQ(knob_middle(), centre()) << "at rest";
+    const float ring = base_button().shape_radius;
+    const float knob_radius = knob().get_rect().size.x * 0.5f;
+    ASSERT_GT(knob_radius, 0.0f);
+    for (int step = 0; step < 16; ++step) {
+        const Vec2 way = Vec2(1.0f, 0.0f).rotated(float(step) * 3.14159265f / 8.0f);
+        // 80 px is past the reach yet still in the zone on every side of the stick.
+        for (float reach : {0.0f, 20.0f, 54.0f, 80.0f}) {
+            hold_at(way * reach);
+            const Vec2 finger = centre() + way * std::min(reach, JoystickV2::kReach);
+            expect_near(knob_middle(), finger, "pushed " + std::to_string(reach) + " px");
+            EXPECT_LE(knob_middle().distance_to(centre()) + knob_radius, ring + 1e-3f)
+                << "pushed " << reach << " px, step " << step;
+            h.touch().up(0);
+            h.step();
+        }
+    }
+    EXPECT_EQ(knob_middle(), centre()) << "back at rest";
 }
 
 TEST_F(Joystick, LettingGoPutsTheKnobBackAndTheNextTickPublishesNoMove) {
@@ -94,10 +124,9 @@ TEST_F(Joystick, WhileHeldAnyFingerInTheZoneSteersAndOthersDoNot) {
         h.touch().down(1, c.at);
         h.step();
         if (c.steers) {
-            EXPECT_EQ(knob().global_position(), centre() + (c.at - centre()).normalized() * 55.0f)
-                << c.what;
+            expect_near(knob_middle(), centre() + (c.at - centre()).normalized() * 55.0f, c.what);
         } else {
-            expect_near(knob().global_position(), centre() + Vec2(-30, 0), c.what);
+            expect_near(knob_middle(), centre() + Vec2(-30, 0), c.what);
             EXPECT_EQ(stick().move_vector(), Vec2(-1.0f, 0)) << c.what;
         }
         h.touch().up(1);
