@@ -2,8 +2,9 @@
 // Recorded touches played back into a tree, for tests and demos. A replay
 // file has one event a line:
 //   TICK down|move|up FINGER X Y
-// with X and Y in canvas coordinates; blank lines and lines starting with #
-// are skipped. An event is delivered in the tick whose number is TICK (the
+// with X and Y in canvas coordinates; # starts a comment that runs to the end
+// of its line, blank lines are skipped and a leading UTF-8 byte-order mark
+// is ignored. An event is delivered in the tick whose number is TICK (the
 // first step is tick 1; tick 0 arrives with tick 1). Installed as a tree
 // service, so it plays the same under any run loop.
 #include <cstdint>
@@ -28,9 +29,11 @@ public:
         Vec2 position;
     };
 
-    // Null on a malformed line; `error` then names its line number.
+    // Null on a malformed line; `error` then names its line number and shows
+    // the line with its invisible characters escaped.
     static std::optional<std::vector<Entry>> parse(std::string_view text, std::string& error);
-    // Reads and queues a replay file; false with `error` when it is missing or malformed.
+    // Reads and queues a replay file; false with `error` when it is missing,
+    // a folder, unreadable or malformed.
     static bool install(SceneTree& tree, const std::filesystem::path& file, std::string& error);
     void queue(SceneTree& tree, std::vector<Entry> entries);
 

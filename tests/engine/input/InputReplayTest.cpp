@@ -29,9 +29,33 @@ TEST(InputReplayParse, RefusesMalformedLinesByNumber) {
     }
 }
 
+TEST(InputReplayParse, ShowsTheLineWithItsInvisibleCharactersEscaped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 down 0 10 20\n\xEF\xBB\xBF"
+         "2 up 0 10 20\n",
+         "got \"\\u{FEFF}2 up 0 10 20\""},
+        {"1 down\xC2\xA0"
+         "0 10 20\n",
+         "got \"1 down\\u{00A0}0 10 20\""},
+        {"1 down 0 10\x01 20\n", "got \"1 down 0 10\\x01 20\""},
+        {"1 do\xE2\x80\x8Bwn 0 10 20\n", "got \"1 do\\u{200B}wn 0 10 20\""},
+        {"1 down 0 \xFF 20\n", "got \"1 down 0 \\xFF 20\""},
+        {"1 \"down\" 0 1\t2\r\r\n", "got \"1 \\\"down\\\" 0 1\\t2\\r\""},
+        {"1 ходи 0 1 2\n", "got \"1 ходи 0 1 2\""},
+    };
+    for (const auto& [text, shown] : cases) {
+        std::string error;
+        EXPECT_FALSE(InputReplay::parse(text, error)) << text;
+        EXPECT_NE(error.find(shown), std::string::npos) << error;
+    }
+}
+
 TEST(InputReplayParse, SkipsCommentsAndBlankLinesAndOrdersByTick) {
     std::string error;
-    auto entries = InputReplay::parse("# a tap\n\n  \n3 up 1 10.5 20\r\n2 down 1 10 20\n", error);
+    auto entries = InputReplay::parse(
+        "\xEF\xBB\xBF# a tap, saved with a byte-order mark\n\n  \n3 up 1 10.5 20 # lift\r\n"
+        "2 down 1 10 20#press\n",
+        error);
     ASSERT_TRUE(entries) << error;
     ASSERT_EQ(entries->size(), 2u);
     EXPECT_EQ((*entries)[0].tick, 2u);
@@ -53,6 +77,9 @@ TEST(InputReplayRun, EachEventArrivesInItsTick) {
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(log->seen[i].tick, ticks[i]) << i;
     EXPECT_EQ(log->seen[1].event.relative, engine::Vec2(5, 2));
     EXPECT_FALSE(InputReplay::install(tree, dir.path() / "missing.txt", error));
+    EXPECT_NE(error.find("no input file"), std::string::npos) << error;
+    EXPECT_FALSE(InputReplay::install(tree, dir.path(), error)) << "a folder is no replay";
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
 }
 
 TEST(HarnessTouches, TapHoldAndDragStepTheTree) {
