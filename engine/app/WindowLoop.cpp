@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "engine/app/SdlEventRouter.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/DisplayService.h"
@@ -18,7 +20,12 @@ int run_window(SceneTree& tree, const AppOptions& options, const std::string& ti
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     auto window = SdlWindow::open(title, 1280, 720);
-    if (!window) return 1;
+    if (!window) {
+        std::fprintf(stderr,
+                     "window: cannot open; --headless runs without a window, and --screenshot "
+                     "FILE draws a frame to a file\n");
+        return 1;
+    }
     DisplayService& display = tree.service<DisplayService>();
     SdlEventRouter router(tree);
     CanvasDrawer drawer;

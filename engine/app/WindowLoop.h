@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Returns the process exit code.
+// Returns the process exit code: 1, with a message, when no window opens.
 int run_window(SceneTree& tree, const AppOptions& options, const std::string& title);
 
 }  // namespace engine

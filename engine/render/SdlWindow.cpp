@@ -4,16 +4,32 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace engine {
 
 namespace {
 const Vec2 kCanvas{Renderer::kCanvasWidth, Renderer::kCanvasHeight};
+
+// SDL falls back to these when it finds no display; a window there shows
+// nothing, and the game would run on unseen.
+bool shows_nothing(const char* driver) {
+    const std::string_view name = driver ? driver : "";
+    return name.empty() || name == "offscreen" || name == "dummy";
 }
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "window: no usable video device: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); shows_nothing(driver)) {
+        std::fprintf(stderr,
+                     "window: no usable video device (no display was found; SDL's \"%s\" video "
+                     "driver shows nothing)\n",
+                     driver ? driver : "");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");

@@ -19,7 +19,8 @@ namespace engine {
 
 class SdlWindow final {
 public:
-    // Null (and the reason on stderr) when no window can be opened.
+    // Null (and the reason on stderr) when no window can be opened, also when
+    // SDL finds no display and offers only a driver that shows nothing.
     static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
