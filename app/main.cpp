@@ -12,6 +12,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/input/InputReplay.h"
 #include "engine/io/DataDir.h"
+#include "engine/render/FontLibrary.h"
 #include "game/GameBoot.h"
 
 int main(int argc, char** argv) {
@@ -44,7 +45,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tulvar: %s\n", error.c_str());
         return 2;
     }
+    if (options->headless && options->screenshot_file.empty())
+        return engine::run_headless(tree, *options);
+    // Every screen speaks through its texts: a picture or a window without them is no game.
+    if (!engine::FontLibrary::available()) return 1;
     if (!options->screenshot_file.empty()) return engine::run_screenshot(tree, *options);
-    if (options->headless) return engine::run_headless(tree, *options);
     return engine::run_window(tree, *options, "Tulvar");
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -17,42 +18,68 @@ struct FontCloser {
 };
 
 struct Library {
-    bool tried = false;
-    bool usable = false;
+    FontLibrary::Choice choice;
     std::map<int, std::unique_ptr<TTF_Font, FontCloser>> fonts;
 };
 
+bool init_ttf() {
+    if (TTF_WasInit() != 0 || TTF_Init() == 0) return true;
+    std::fprintf(stderr, "fonts: %s\n", TTF_GetError());
+    return false;
+}
+
+// Why a font file does not open, for a message that names it.
+std::string why_not(const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return "there is no such file";
+    if (std::filesystem::is_directory(file, ec)) return "it is a folder";
+    return std::string("it is not a font that opens (") + TTF_GetError() + ")";
+}
+
+bool opens(const std::string& file) {
+    TTF_Font* probe = TTF_OpenFont(file.c_str(), 16);
+    if (probe) TTF_CloseFont(probe);
+    return probe != nullptr;
+}
+
 Library& library() {
-    static Library lib;
-    if (!lib.tried) {
-        lib.tried = true;
-        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-            std::fprintf(stderr, "fonts: %s\n", TTF_GetError());
-        } else if (TTF_Font* probe = TTF_OpenFont(FontLibrary::font_file().c_str(), 16)) {
-            lib.usable = true;
-            lib.fonts[16].reset(probe);
-        } else {
-            std::fprintf(stderr, "fonts: cannot open %s (set TULVAR_FONT): text will not show\n",
-                         FontLibrary::font_file().c_str());
-        }
-    }
+    static Library lib = [] {
+        Library l;
+        const char* env = std::getenv(FontLibrary::kFontVariable);
+        l.choice = FontLibrary::choose(env ? env : "", FontLibrary::kDefaultFont);
+        if (!l.choice.message.empty()) std::fprintf(stderr, "%s\n", l.choice.message.c_str());
+        return l;
+    }();
     return lib;
 }
 }  // namespace
 
+FontLibrary::Choice FontLibrary::choose(const std::string& wanted, const std::string& fallback) {
+    if (!init_ttf()) return {{}, "fonts: error: the font renderer does not start"};
+    if (!wanted.empty() && opens(wanted)) return {wanted, {}};
+    const std::string passed_over = wanted.empty() ? std::string()
+                                                   : std::string(kFontVariable) + "=" + wanted +
+                                                         " does not load: " + why_not(wanted);
+    if (opens(fallback)) {
+        if (passed_over.empty()) return {fallback, {}};
+        return {fallback, "fonts: " + passed_over + "; using " + fallback + " instead"};
+    }
+    std::string error = "fonts: error: no font loads, so no text will show: ";
+    if (!passed_over.empty()) error += passed_over + ", and ";
+    error += fallback + " does not load either: " + why_not(fallback) +
+             " (install fonts-dejavu-core, or set " + kFontVariable + " to a font file)";
+    return {{}, error};
+}
+
 const std::string& FontLibrary::font_file() {
-    static const std::string file = [] {
-        const char* env = std::getenv("TULVAR_FONT");
-        return std::string(env && *env ? env : kDefaultFont);
-    }();
-    return file;
+    return library().choice.file;
 }
 
 TTF_Font* FontLibrary::font(int pixel_size) {
     Library& lib = library();
-    if (!lib.usable || pixel_size <= 0) return nullptr;
+    if (!lib.choice.ok() || pixel_size <= 0) return nullptr;
     auto& slot = lib.fonts[pixel_size];
-    if (!slot) slot.reset(TTF_OpenFont(font_file().c_str(), pixel_size));
+    if (!slot) slot.reset(TTF_OpenFont(lib.choice.file.c_str(), pixel_size));
     return slot.get();
 }
 
