@@ -112,9 +112,13 @@ bool SdlCanvas::copy_turned(SDL_Texture* texture, const Rect2& src, const Quad& 
 
 void SdlCanvas::draw_texture(std::string_view path, const Rect2& src, const Rect2& dst,
                              const Transform2D& xform, Color modulate) {
-    const SdlTextureCache::Entry& e = textures_.get(path);
+    // From twice the canvas size up the detailed twin is sharper than the plain
+    // texture blown up.
+    const SdlTextureCache::Entry& e =
+        scale_ >= kDetailedFrom ? textures_.get_detailed(path) : textures_.get(path);
     // A placeholder shows whole, whatever part of the real image was asked for.
-    const Rect2 part = e.placeholder ? Rect2({}, e.size) : src;
+    const Rect2 part =
+        e.placeholder ? Rect2({}, e.size) : Rect2(src.position * e.density, src.size * e.density);
     texture_quad(e.texture, part, e.size, quad(dst, xform), modulate);
 }
 

@@ -3,7 +3,8 @@
 // (a window's target texture or an offscreen surface), every coordinate
 // multiplied by `scale`. The window draws at its own pixel scale rather than
 // into a 640 x 360 texture blown up afterwards, so text is rasterised at the
-// size it is seen and stays crisp; sprites are scaled by nearest pixel.
+// size it is seen and stays crisp; sprites are scaled by nearest pixel, from
+// their twice-as-detailed twins ("P@2x.png") where the window is large.
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlTextCache.h"
 #include "engine/render/SdlTextureCache.h"
@@ -15,6 +16,9 @@ namespace engine {
 
 class SdlCanvas final : public Renderer {
 public:
+    // The scale from which textures are drawn from their detailed twins.
+    static constexpr float kDetailedFrom = 1.5f;
+
     // The renderer is not owned and must outlive this canvas.
     explicit SdlCanvas(SDL_Renderer* renderer);
 

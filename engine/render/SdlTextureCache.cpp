@@ -17,6 +17,8 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlTextureCache::~SdlTextureCache() {
     for (auto& [path, e] : entries_)
         if (!e.placeholder) SDL_DestroyTexture(e.texture);
+    for (auto& [path, e] : detailed_)
+        if (e.density > 1.0f) SDL_DestroyTexture(e.texture);
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
 }
 
@@ -25,20 +27,41 @@ const SdlTextureCache::Entry& SdlTextureCache::get(std::string_view path) {
     return entries_.emplace(std::string(path), load(path)).first->second;
 }
 
+const SdlTextureCache::Entry& SdlTextureCache::get_detailed(std::string_view path) {
+    if (auto it = detailed_.find(path); it != detailed_.end()) return it->second;
+    const Entry& plain = get(path);
+    Entry e = plain;
+    auto file = plain.placeholder ? std::nullopt : TextureInfo::resolve_detailed(path);
+    if (auto twin = file ? load_file(*file) : std::nullopt) {
+        if (twin->size.x > plain.size.x) {
+            e = *twin;
+            e.density = twin->size.x / plain.size.x;
+        } else {
+            SDL_DestroyTexture(twin->texture);
+        }
+    }
+    return detailed_.emplace(std::string(path), e).first->second;
+}
+
 SdlTextureCache::Entry SdlTextureCache::load(std::string_view path) {
     auto file = TextureInfo::resolve(path);
     if (!file) return placeholder();
-    SDL_Surface* surface = IMG_Load(file->c_str());
+    return load_file(*file).value_or(placeholder());
+}
+
+std::optional<SdlTextureCache::Entry> SdlTextureCache::load_file(
+    const std::filesystem::path& file) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
-        std::fprintf(stderr, "texture %s: %s\n", file->c_str(), SDL_GetError());
-        return placeholder();
+        std::fprintf(stderr, "texture %s: %s\n", file.c_str(), SDL_GetError());
+        return std::nullopt;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    return {texture, Vec2{float(w), float(h)}, false};
+    return Entry{texture, Vec2{float(w), float(h)}, false};
 }
 
 const SdlTextureCache::Entry& SdlTextureCache::placeholder() {

@@ -1,7 +1,11 @@
 #pragma once
 // Textures of one SDL renderer, loaded from PNG by asset path on first use and
 // kept. A missing texture is a magenta checker (reported once by TextureInfo).
+// A texture drawn larger than it is may come in a twice-as-detailed twin,
+// "P@2x.png" beside "P.png"; where there is none, the plain one serves.
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +23,7 @@ public:
         SDL_Texture* texture = nullptr;
         Vec2 size;
         bool placeholder = false;
+        float density = 1.0f;  // texture pixels per pixel of the plain texture
     };
 
     explicit SdlTextureCache(SDL_Renderer* renderer);
@@ -27,6 +32,8 @@ public:
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
     const Entry& get(std::string_view path);
+    // The detailed twin when there is one, else what get() gives.
+    const Entry& get_detailed(std::string_view path);
 
 private:
     struct Hash {
@@ -34,10 +41,12 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     Entry load(std::string_view path);
+    std::optional<Entry> load_file(const std::filesystem::path& file);
     const Entry& placeholder();
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> detailed_;
     Entry placeholder_;
 };
 

@@ -59,6 +59,14 @@ std::optional<std::filesystem::path> TextureInfo::resolve(std::string_view path)
     return lookup(path).file;
 }
 
+std::optional<std::filesystem::path> TextureInfo::resolve_detailed(std::string_view path) {
+    std::filesystem::path name(path);
+    if (name.extension().empty()) name += ".png";
+    const std::string twin =
+        (name.parent_path() / name.stem()).string() + "@2x" + name.extension().string();
+    return AssetPaths::resolve(twin);
+}
+
 Vec2 TextureInfo::size(std::string_view path) {
     return lookup(path).size;
 }

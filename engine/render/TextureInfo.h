@@ -18,6 +18,9 @@ public:
 
     // The file, or nothing (reported once) when no asset root holds it.
     static std::optional<std::filesystem::path> resolve(std::string_view path);
+    // The twice-as-detailed twin "P@2x.png" of a texture, if one exists; its
+    // absence is no fault and is not reported.
+    static std::optional<std::filesystem::path> resolve_detailed(std::string_view path);
     static Vec2 size(std::string_view path);
     // Forget what was learnt (tests that write textures).
     static void clear_cache();

@@ -1,13 +1,12 @@
 // The Zezid: summon and dismiss, its sheet, the attack entries of the two
 // attack buttons, the combo chain and what follows the end of each of its
 // animations, and its idle upkeep.
-#include <array>
-
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Names.h"
 #include "engine/render/Sprite.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/GGPlayer.h"
+#include "game/player/StandSheet.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
 
@@ -22,28 +21,6 @@ const engine::MethodName kAttackKdStart{"attack_kd_start", {"PlayerBigAttackButt
 // The enemy's keyed moves, where the chop shows whether it caught the enemy.
 const engine::ScenePath<engine::AnimationPlayer> kEnemyMoves{"YSorting/FightAnimations",
                                                              scenes::kArenas};
-
-struct StandSheet {
-    const char* name;
-    int hframes, vframes;
-};
-// By stand_number, 1 to 14.
-constexpr std::array<StandSheet, 14> kSheets{{
-    {"KelvaneSheet", 4, 3},
-    {"OmbriskSheet", 4, 3},
-    {"PembSheet", 4, 3},
-    {"GarrowinAct1Sheet", 1, 1},
-    {"GarrowinAct2Sheet", 1, 1},
-    {"MundrelAct1Sheet", 1, 1},
-    {"MundrelAct0Sheet", 1, 1},
-    {"DunmerrowSheet", 3, 3},
-    {"GarrowinAct3Sheet", 1, 1},
-    {"BrisoldeSheet", 4, 3},
-    {"CorvessaSheet", 4, 3},
-    {"MundrelAct2Sheet", 3, 3},
-    {"OBKVSheet", 4, 3},
-    {"PlonkarouFrobbinumSheet", 1, 1},
-}};
 
 }  // namespace
 
@@ -75,9 +52,9 @@ void GGPlayer::stand_activate() {
 
 void GGPlayer::stand_set_texture() {
     const int64_t n = g_->stand_number;
-    if (n < 1 || n > int64_t(kSheets.size())) return;
-    const StandSheet& s = kSheets[size_t(n - 1)];
-    stand_sprite_->texture = std::string("textures/StandsSheet/") + s.name;
+    if (n < 1 || n > int64_t(kStandSheets.size())) return;
+    const StandSheet& s = kStandSheets[size_t(n - 1)];
+    stand_sprite_->texture = std::string(kStandSheetFolder) + s.name;
     stand_sprite_->hframes = s.hframes;
     stand_sprite_->vframes = s.vframes;
 }

@@ -123,6 +123,8 @@ engine::Task<> GGPlayer::default_dash() {
                            : lunge_end(g.player_pos, direction, 100, 135));
     dash_start_kd();
     g.dashed = true;
+    // Walking is held while dashed; the body shows the dash instead of walking on the spot.
+    body_anim_->play("Dash");
     ghost_timer_->start();
     co_await fa->animation_finished;
     g.dashed = false;

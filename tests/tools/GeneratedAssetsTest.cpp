@@ -4,11 +4,14 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+
 #include "engine/audio/AudioFileLength.h"
 #include "engine/io/TextFile.h"
 #include "engine/scene/AssetPaths.h"
 #include "tests/support/TempDir.h"
 #include "tools/assetgen/AudioEncoder.h"
+#include "tools/assetgen/Drawing.h"
 #include "tools/assetgen/Generator.h"
 
 namespace test {
@@ -20,7 +23,7 @@ std::vector<assetgen::ManifestEntry> manifest() {
     auto text =
         engine::read_text_file(std::filesystem::path(TULVAR_SOURCE_ASSETS) / "manifest.json");
     EXPECT_TRUE(text);
-    return assetgen::Generator::parse(text ? *text : "");
+    return assetgen::Generator::parse(text ? *text : "", TULVAR_SOURCE_ASSETS);
 }
 
 TEST(GeneratedAssets, EveryManifestFileIsThere) {
@@ -66,6 +69,27 @@ TEST(GeneratedAssets, PicturesDecodeAtTheirStatedSizes) {
     }
 }
 
+// A drawing comes as its sheet and the sheet's twin at twice the size, which
+// a large window draws instead; a twin of any other size would cut its frames wrong.
+TEST(GeneratedAssets, EveryDrawingHasItsTwinAtTwiceTheSize) {
+    size_t drawings = 0;
+    for (const auto& e : manifest()) {
+        if (e.kind != "drawing") continue;
+        for (size_t i = 0; i + 1 < e.files.size(); i += 2) {
+            SDL_Surface* plain = IMG_Load((kGenerated / e.files[i]).c_str());
+            SDL_Surface* twin = IMG_Load((kGenerated / e.files[i + 1]).c_str());
+            ASSERT_TRUE(plain && twin) << e.files[i];
+            EXPECT_EQ(e.files[i + 1], assetgen::Drawing::detail_path(e.files[i]));
+            EXPECT_EQ(twin->w, 2 * plain->w) << e.files[i + 1];
+            EXPECT_EQ(twin->h, 2 * plain->h) << e.files[i + 1];
+            SDL_FreeSurface(plain);
+            SDL_FreeSurface(twin);
+        }
+        ++drawings;
+    }
+    EXPECT_GT(drawings, 0u);
+}
+
 TEST(GeneratedAssets, SoundsDecodeAtTheirStatedLengths) {
     const std::pair<const char*, double> cases[] = {{"sounds/SampleClick.ogg", 0.12},
                                                     {"sounds/SampleChime.mp3", 0.6},
@@ -90,10 +114,16 @@ TEST(Generator, RefusesBrokenEntriesNamingWhatIsWrong) {
         {R"({"assets": [{"tune": "a.ogg", "root": "H9"}]})", "bad note"},
         {R"({"things": []})", "needs {\"assets\""},
         {R"({"assets": [{"button": "a.png", "glyphs": [1, 2]}]})", "must be a list of texts"},
+        {R"({"assets": [{"drawing": "textures/none.png"}]})", "cannot read"},
+        {R"({"assets": [{"drawing": "sheet.png"}]})", "textures/NAME.png"},
+        {R"({"assets": [{"drawing": "textures/odd.png", "frame": [7, 7]}]})", "not whole frames"},
     };
     for (const auto& [text, message] : cases) {
         TempDir dir;
-        assetgen::Generator gen(ASSETGEN_FONT);
+        std::filesystem::create_directories(dir.path() / "art");
+        std::ofstream(dir.path() / "art/odd.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"/>)";
+        assetgen::Generator gen(ASSETGEN_FONT, dir.path());
         std::string error;
         EXPECT_FALSE(gen.run(text, dir.path(), error)) << text;
         EXPECT_NE(error.find(message), std::string::npos) << error;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tools/assetgen/AudioEncoder.h"
+#include "tools/assetgen/Drawing.h"
 #include "tools/assetgen/Figure.h"
 #include "tools/assetgen/Flat.h"
 #include "tools/assetgen/GlyphFont.h"
@@ -11,8 +12,8 @@
 namespace assetgen {
 
 namespace {
-constexpr std::array<const char*, 7> kKinds = {"figure", "icon",  "button", "building",
-                                               "effect", "sound", "tune"};
+constexpr std::array<const char*, 8> kKinds = {"figure", "icon",    "button", "building",
+                                               "effect", "drawing", "sound",  "tune"};
 
 void check_path(const std::string& path) {
     const std::filesystem::path p(path);
@@ -23,7 +24,8 @@ void check_path(const std::string& path) {
 }
 }  // namespace
 
-std::vector<ManifestEntry> Generator::parse(std::string_view manifest_text) {
+std::vector<ManifestEntry> Generator::parse(std::string_view manifest_text,
+                                            const std::filesystem::path& source_root) {
     auto doc = nlohmann::json::parse(manifest_text, nullptr, false);
     if (!doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array())
         throw ManifestError("the manifest needs {\"assets\": [...]}");
@@ -42,6 +44,10 @@ std::vector<ManifestEntry> Generator::parse(std::string_view manifest_text) {
         e.files.push_back(Params(j).text(e.kind.c_str(), ""));
         if (e.kind == "button" && j.contains("pressed"))
             e.files.push_back(Params(j).text("pressed", ""));
+        if (e.kind == "drawing") {
+            check_path(e.files[0]);
+            e.files = Drawing(source_root, e.files[0], Params(j)).files();
+        }
         for (const auto& f : e.files) check_path(f);
         e.fields = j;
         out.push_back(std::move(e));
@@ -61,6 +67,11 @@ void Generator::make(const ManifestEntry& e, const std::filesystem::path& out) {
         if (!write_audio(out / e.files[0], e.kind == "sound" ? make_sound(p) : make_tune(p), error))
             throw ManifestError(error);
         ++written_;
+        return;
+    }
+    if (e.kind == "drawing") {
+        if (!Drawing(source_root_, e.files[0], p).write_all(out, error)) throw ManifestError(error);
+        written_ += e.files.size();
         return;
     }
     if (e.kind == "figure") return save(paint_figure(p), e.files[0]);
@@ -92,7 +103,7 @@ bool Generator::run(std::string_view manifest_text, const std::filesystem::path&
                     std::string& error) {
     std::vector<ManifestEntry> entries;
     try {
-        entries = parse(manifest_text);
+        entries = parse(manifest_text, source_root_);
     } catch (const ManifestError& e) {
         error = e.what();
         return false;

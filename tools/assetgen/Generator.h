@@ -2,8 +2,10 @@
 // Reads the asset manifest and writes every file it lists.
 //   { "assets": [ ENTRY, ... ] }
 // An entry's kind is the key that holds its path: "figure", "icon", "button",
-// "building", "effect", "sound" or "tune" (see Figure.h, Flat.h and Sound.h
-// for each kind's fields). Paths are relative to the output folder.
+// "building", "effect", "drawing", "sound" or "tune" (see Figure.h, Flat.h,
+// Drawing.h and Sound.h for each kind's fields). Paths are relative to the
+// output folder; a drawing's SVG is read from the source folder (the one that
+// holds the manifest).
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,16 +20,19 @@ namespace assetgen {
 
 struct ManifestEntry {
     std::string kind;
-    std::vector<std::string> files;  // a button also writes its pressed face
+    std::vector<std::string> files;  // a button its pressed face, a drawing its twins
     nlohmann::json fields;
 };
 
 class Generator final {
 public:
-    explicit Generator(std::string font_file) : font_file_(std::move(font_file)) {}
+    Generator(std::string font_file, std::filesystem::path source_root)
+        : font_file_(std::move(font_file)), source_root_(std::move(source_root)) {}
 
-    // The entries of a manifest; throws ManifestError when it is malformed.
-    static std::vector<ManifestEntry> parse(std::string_view manifest_text);
+    // The entries of a manifest; throws ManifestError when it is malformed or
+    // names a drawing that cannot be read.
+    static std::vector<ManifestEntry> parse(std::string_view manifest_text,
+                                            const std::filesystem::path& source_root);
     // Writes every entry under `out`; false with `error` naming the entry at fault.
     bool run(std::string_view manifest_text, const std::filesystem::path& out, std::string& error);
     size_t files_written() const { return written_; }
@@ -38,6 +43,7 @@ private:
     static Image button_faces(const ManifestEntry& e, GlyphFont& font, bool pressed);
 
     std::string font_file_;
+    std::filesystem::path source_root_;
     size_t written_ = 0;
 };
 

@@ -4,6 +4,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Node2D.h"
+#include "engine/render/OffscreenCanvas.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneLibrary.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Screenshot.h"
@@ -74,6 +76,34 @@ TEST(Screenshot, KnownSceneDrawsTheExpectedPixels) {
     Screenshot moved = h.screenshot();
     EXPECT_TRUE(near(moved.pixel(85, 100), kBackdrop, 0.03f));
     EXPECT_TRUE(near(moved.pixel(615, 25), Color(0, 1, 0, 1), 0.03f));
+}
+
+// From twice the canvas size up, a texture is drawn from its twin of twice the
+// detail, frame by frame as the plain sheet is cut; below it, from the plain one.
+TEST(Screenshot, ALargeCanvasDrawsTheDetailedTwinOfASheet) {
+    const Color kYellow{1, 1, 0, 1}, kGreen{0, 1, 0, 1};
+    TestTextures textures;
+    textures.write("Textures/Test/Sheet.png", 4, 2,
+                   [&](int x, int) { return x < 2 ? kRed : kYellow; });
+    textures.write("Textures/Test/Sheet@2x.png", 8, 4,
+                   [&](int x, int) { return x < 4 ? kBlue : kGreen; });
+    textures.write_solid("Textures/Test/Plain.png", 2, 2, kRed);
+    engine::SceneTree tree;
+    auto* scene = tree.set_current_scene(std::make_unique<engine::Node2D>());
+    auto* sheet = scene->make_child<engine::Sprite>();
+    sheet->texture = "Textures/Test/Sheet";
+    sheet->hframes = 2;
+    sheet->frame = 1;
+    sheet->position = {100, 100};
+    auto* plain = scene->make_child<engine::Sprite>();
+    plain->texture = "Textures/Test/Plain";
+    plain->position = {200, 100};
+    engine::OffscreenCanvas small, large(1280, 720);
+    small.render(tree);
+    large.render(tree);
+    EXPECT_TRUE(near(small.pixel(100, 100), kYellow, 0.03f)) << "plain sheet at scale 1";
+    EXPECT_TRUE(near(large.pixel(200, 200), kGreen, 0.03f)) << "twin's frame 1 at scale 2";
+    EXPECT_TRUE(near(large.pixel(401, 201), kRed, 0.03f)) << "no twin: the plain texture";
 }
 
 }  // namespace

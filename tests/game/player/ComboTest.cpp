@@ -64,7 +64,7 @@ TEST_F(Combo, TheWalkingZezidFinishesItsStepBeforeStanding) {
 TEST_F(Combo, TheSheetFollowsTheZezid) {
     for (auto [number, sheet, h, v] :
          {std::tuple{1, "KelvaneSheet", 4, 3}, std::tuple{8, "DunmerrowSheet", 3, 3},
-          std::tuple{14, "PlonkarouFrobbinumSheet", 1, 1}}) {
+          std::tuple{14, "PlonkarouFrobbinumSheet", 4, 3}}) {
         choose_stand(number);
         call("stand_set_texture");
         EXPECT_EQ(zezid_sprite(*this).texture, std::string("textures/StandsSheet/") + sheet);
