@@ -29,8 +29,8 @@ int sheet_frames(const std::string& where, const std::string& texture, int hfram
     const engine::Vec2 size = engine::TextureInfo::size(texture);
     EXPECT_TRUE(hframes > 0 && vframes > 0 && int(size.x) % hframes == 0 &&
                 int(size.y) % vframes == 0)
-        << where << ": " << texture << " (" << size.x << " x " << size.y << ") is not "
-        << hframes << " x " << vframes << " whole frames";
+        << where << ": " << texture << " (" << size.x << " x " << size.y << ") is not " << hframes
+        << " x " << vframes << " whole frames";
     return hframes * vframes;
 }
 
@@ -65,7 +65,8 @@ TEST(SheetFrames, EveryFrameASceneShowsIsOnItsSheet) {
             auto* sprite = dynamic_cast<Sprite*>(&n);
             if (!sprite || sprite->texture.empty()) return;
             const std::string where = path + ":" + n.path();
-            const int frames = sheet_frames(where, sprite->texture, sprite->hframes, sprite->vframes);
+            const int frames =
+                sheet_frames(where, sprite->texture, sprite->hframes, sprite->vframes);
             EXPECT_LT(sprite->frame, frames) << where;
             for (engine::AnimationPlayer* p : players)
                 EXPECT_LT(highest_keyed_frame(*p, *sprite), frames)
