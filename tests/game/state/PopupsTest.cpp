@@ -1,6 +1,8 @@
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/render/ColorRect.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "game/state/AchivmentPanelMessage.h"
 #include "game/state/DamageVFX.h"
 #include "tests/game/state/StateTest.h"
 
@@ -233,6 +235,42 @@ TEST_F(Popups, AToastTakenAwayByAnyRoadLetsTheNextOneShow) {
     EXPECT_EQ(toasts().size(), 1u);
 }
 
+// Every title and requirement of the table is shown whole: its lines lie
+// within their label, and the labels within the toast's panel.
+TEST_F(Popups, EveryAchievementTextFitsTheToast) {
+    enter_test_scene("TulvarMap");
+    queue({0});
+    g.acvivements_message_spawn();
+    ASSERT_EQ(toasts().size(), 1u);
+    Node* picture = toasts()[0]->get_node("Picture");
+    auto* toast = dynamic_cast<game::AchivmentPanelMessage*>(picture);
+    ASSERT_NE(toast, nullptr);
+    const auto* panel = picture->get_node_as<engine::ColorRect>("Panel");
+    ASSERT_EQ(g.acvivements.size(), 41u);
+    for (int64_t id = 0; id < int64_t(g.acvivements.size()); ++id) {
+        g.avivements_message = {id};
+        toast->on_animation_started("Idle");
+        for (const char* name : {"Title", "Text"}) {
+            const auto* label = picture->get_node_as<engine::Label>(name);
+            const std::string& text = label->text();
+            SCOPED_TRACE(std::to_string(id) + " " + name + ": " + text);
+            ASSERT_FALSE(text.empty());
+            EXPECT_EQ(panel->rect().intersection(label->rect()), label->rect())
+                << "inside the panel";
+            const engine::TextLayout& layout = label->layout();
+            std::string joined;
+            for (const auto& line : layout.lines) {
+                EXPECT_LE(line.width, label->size.x) << line.text;
+                EXPECT_GE(line.position.x, 0.0f);
+                joined += (joined.empty() ? "" : " ") + line.text;
+            }
+            EXPECT_EQ(joined, text) << "nothing is dropped";
+            EXPECT_LE(layout.size.y, label->size.y);
+            EXPECT_GE(layout.lines.front().position.y, 0.0f);
+        }
+    }
+}
+
 // Saved for a look: the three pop-ups over the town and an achievement toast.
 TEST_F(Popups, ScreenshotOfThePopupsAndAToast) {
     enter_test_scene("TulvarMap");
@@ -241,7 +279,7 @@ TEST_F(Popups, ScreenshotOfThePopupsAndAToast) {
     g.add_item(6, 8);
     g.remove_item(1, 1);
     g.add_item(10, 2);
-    queue({21});
+    queue({36});  // the longest requirement, on two lines
     g.acvivements_message_spawn();
     h.step_seconds(0.5);
     Screenshot shot = h.screenshot();
@@ -250,7 +288,7 @@ TEST_F(Popups, ScreenshotOfThePopupsAndAToast) {
     const Color gold{0.95f, 0.76f, 0.31f, 1}, panel{0.16f, 0.14f, 0.22f, 1};
     EXPECT_TRUE(near(shot.pixel(119, 90), gold, 0.05f)) << "the hint's border";
     EXPECT_TRUE(near(shot.pixel(480, 75), panel, 0.08f)) << "the hint's panel";
-    EXPECT_TRUE(near(shot.pixel(169, 36), gold, 0.05f)) << "the toast's border";
+    EXPECT_TRUE(near(shot.pixel(149, 40), gold, 0.05f)) << "the toast's border";
     int light = 0;  // the hint's text, white on the dark panel
     for (int y = 80; y < 105; ++y)
         for (int x = 200; x < 480; ++x) light += shot.pixel(x, y).r > 0.8f;
