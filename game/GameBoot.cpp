@@ -1,6 +1,7 @@
 #include "game/GameBoot.h"
 
 #include <array>
+#include <cstdio>
 
 #include "engine/scene/SceneLibrary.h"
 
@@ -8,14 +9,24 @@ namespace game {
 
 namespace {
 // The order matters: later singletons read the state of earlier ones as they enter.
+// Each scene's root must be of the class of the same name: the game finds its
+// singletons by that class, and a General of another class would boot a game
+// that never saves.
 constexpr std::array kSingletons{"General", "Transition", "GeneralMusicPlayer",
                                  "BlackLinesVertical"};
 }  // namespace
 
 bool boot(engine::SceneTree& tree) {
     for (const char* name : kSingletons) {
-        auto node = engine::SceneLibrary::instantiate(std::string("Singletons/") + name);
+        const std::string scene = std::string("Singletons/") + name;
+        auto node = engine::SceneLibrary::instantiate(scene);
         if (!node) return false;
+        if (!node->is_class(name)) {
+            std::fprintf(stderr, "scene: %s: node %s: the root is a %s, but it must be a %s\n",
+                         engine::SceneLibrary::file_for(scene).c_str(), node->name().c_str(),
+                         node->class_name().c_str(), name);
+            return false;
+        }
         tree.add_singleton(std::move(node));
     }
     auto first = engine::SceneLibrary::instantiate(kFirstScene);

@@ -8,7 +8,8 @@ namespace game {
 inline constexpr const char* kFirstScene = "GeneralGameScenes/BlackScreen";
 
 // Creates the singletons (each from its scene under Singletons/) and the first
-// scene. False when a scene file is missing.
+// scene. False, with the fault said on stderr, when a scene file is missing or
+// broken, or a singleton's root is not of its own class.
 bool boot(engine::SceneTree& tree);
 
 }  // namespace game

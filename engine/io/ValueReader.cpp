@@ -1,7 +1,6 @@
 #include "engine/io/ValueReader.h"
 
 #include <bit>
-#include <fstream>
 
 #include "engine/io/ValueFormat.h"
 
@@ -48,19 +47,6 @@ bool valid_utf8(const std::string& s) {
 }
 
 }  // namespace
-
-std::optional<ValueReader> ValueReader::open(const std::filesystem::path& file, size_t max_bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char buf[16384];
-    while (bytes.size() < max_bytes && in) {
-        in.read(buf, static_cast<std::streamsize>(std::min(sizeof buf, max_bytes - bytes.size())));
-        bytes.append(buf, static_cast<size_t>(in.gcount()));
-    }
-    if (in.bad()) return std::nullopt;
-    return ValueReader(std::move(bytes));
-}
 
 std::optional<Variant> ValueReader::next() {
     if (at_end()) return std::nullopt;

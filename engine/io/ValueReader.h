@@ -2,7 +2,6 @@
 // Decodes the typed-value file format (see ValueFormat.h) one value at a time.
 // Past the end, and from the first damaged value on, every value is missing.
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,9 +12,6 @@ namespace engine {
 class ValueReader final {
 public:
     explicit ValueReader(std::string bytes) : bytes_(std::move(bytes)) {}
-    // The file's bytes, at most `max_bytes` of them (the rest reads as
-    // missing); nullopt when the file does not exist or cannot be read.
-    static std::optional<ValueReader> open(const std::filesystem::path& file, size_t max_bytes);
 
     // The next value, or nullopt: missing.
     std::optional<Variant> next();

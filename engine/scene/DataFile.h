@@ -9,8 +9,9 @@ namespace engine {
 
 class DataFile final {
 public:
-    // The file's content as a value; nil when it is missing or not JSON (the
-    // fault is reported once on stderr, since it means a broken install).
+    // The file's content as a value; nil when it is missing, not JSON or
+    // nested deeper than JsonNesting allows (the fault is reported once on
+    // stderr, naming the file, since it means a broken install).
     static const Variant& load(std::string_view relative);
 };
 

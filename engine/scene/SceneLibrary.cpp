@@ -1,7 +1,6 @@
 #include "engine/scene/SceneLibrary.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
@@ -10,7 +9,9 @@
 
 #include "engine/core/ClassDB.h"
 #include "engine/core/SceneTree.h"
+#include "engine/io/TextFile.h"
 #include "engine/scene/AssetPaths.h"
+#include "engine/scene/JsonNesting.h"
 #include "engine/scene/JsonVariant.h"
 
 namespace engine {
@@ -28,40 +29,61 @@ std::shared_ptr<const Json> load_file(std::string_view scene_path,
                                       std::vector<std::string>& errors) {
     auto& c = cache();
     if (auto it = c.find(scene_path); it != c.end()) return it->second;
-    auto file = AssetPaths::resolve(SceneLibrary::file_for(scene_path));
+    const std::string file_name = SceneLibrary::file_for(scene_path);
+    auto file = AssetPaths::resolve(file_name);
     if (!file) {
         errors.push_back("scene not found: " + std::string(scene_path));
         return nullptr;
     }
-    std::ifstream in(*file);
-    Json j = Json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("root") || !j["root"].is_object()) {
-        errors.push_back("scene file is not a scene: " + file->string());
+    auto broken = [&](const std::string& what) {
+        errors.push_back(file_name + ": " + what);
         return nullptr;
+    };
+    auto text = read_text_file(*file);
+    if (!text) return broken("cannot be read");
+    // Building the nodes recurses once per level of the file.
+    if (auto deep = JsonNesting::check(*text); !deep.empty()) return broken(deep);
+    Json j;
+    try {
+        j = Json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        return broken(std::string("not JSON: ") + e.what());
     }
+    if (!j.is_object() || !j.contains("root") || !j["root"].is_object())
+        return broken("not a scene: it must be an object whose \"root\" is a node object");
     auto shared = std::make_shared<const Json>(std::move(j));
     c.emplace(std::string(scene_path), shared);
     return shared;
 }
+
+// Instances within instances: far deeper than any scene of ours, and short of
+// what the recursion of the builder can take.
+constexpr size_t kMaxInstanceDepth = 64;
 
 class Builder {
 public:
     explicit Builder(std::vector<std::string>& errors) : errors_(errors) {}
 
     std::unique_ptr<Node> scene(std::string_view scene_path) {
+        const std::string file = SceneLibrary::file_for(scene_path);
         if (stack_.count(std::string(scene_path))) {
-            error(std::string(scene_path), "instances itself");
+            errors_.push_back(file + ": instances itself");
+            return nullptr;
+        }
+        if (stack_.size() >= kMaxInstanceDepth) {
+            errors_.push_back(file + ": instances nested deeper than " +
+                              std::to_string(kMaxInstanceDepth) + " scenes");
             return nullptr;
         }
         auto json = load_file(scene_path, errors_);
         if (!json) return nullptr;
+        const Json& root_json = (*json)["root"];
+        const std::string stem = std::filesystem::path(std::string(scene_path)).filename().string();
         stack_.insert(std::string(scene_path));
-        std::string where(scene_path);
-        auto root = node((*json)["root"], where, true);
+        auto root = node(root_json, file + ": node ", stem);
         stack_.erase(std::string(scene_path));
         if (!root) return nullptr;
-        if (!(*json)["root"].contains("name"))
-            root->set_name(std::filesystem::path(std::string(scene_path)).filename().string());
+        if (!root_json.contains("name")) root->set_name(stem);
         root->scene_file = std::string(scene_path);
         return root;
     }
@@ -69,6 +91,47 @@ public:
 private:
     void error(const std::string& where, const std::string& what) {
         errors_.push_back(where + ": " + what);
+    }
+
+    // A key of the node object that must hold `kind` when present.
+    bool shaped(const Json& j, const char* key, Json::value_t kind, const char* kind_name,
+                const std::string& where) {
+        if (!j.contains(key) || j[key].type() == kind) return true;
+        error(where,
+              std::string("\"") + key + "\" must be " + kind_name + ", not " + j[key].type_name());
+        return false;
+    }
+
+    // The keys of a node and the JSON kinds they take: a key of the wrong kind
+    // or an unknown one (a misspelt "children" would drop the children) is
+    // a broken scene, never thrown or silently skipped.
+    bool node_shape(const Json& j, const std::string& where) {
+        if (!j.is_object()) {
+            error(where, std::string("a node must be an object, not ") + j.type_name());
+            return false;
+        }
+        static const std::set<std::string, std::less<>> kKeys{
+            "name", "type", "instance", "props", "groups", "overrides", "children", "connections"};
+        bool ok = true;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (kKeys.count(it.key())) continue;
+            error(where, "unknown key \"" + it.key() + "\"");
+            ok = false;
+        }
+        using V = Json::value_t;
+        for (const char* key : {"name", "type", "instance"})
+            ok = shaped(j, key, V::string, "a string", where) && ok;
+        for (const char* key : {"props", "overrides"})
+            ok = shaped(j, key, V::object, "an object", where) && ok;
+        for (const char* key : {"groups", "children", "connections"})
+            ok = shaped(j, key, V::array, "an array", where) && ok;
+        if (ok && j.contains("groups"))
+            for (const auto& g : j["groups"])
+                if (!g.is_string()) {
+                    error(where, std::string("a group must be a string, not ") + g.type_name());
+                    ok = false;
+                }
+        return ok;
     }
 
     void apply_props(Node& n, const Json& props, const std::string& where) {
@@ -92,10 +155,12 @@ private:
         }
     }
 
-    std::unique_ptr<Node> node(const Json& j, const std::string& where_parent, bool is_root) {
-        std::string name = j.value("name", std::string());
-        std::string where =
-            is_root ? where_parent : where_parent + "/" + (name.empty() ? "?" : name);
+    // `where` is "<file>: node " and `path` the node's path within its file.
+    std::unique_ptr<Node> node(const Json& j, const std::string& file_where,
+                               const std::string& path) {
+        std::string name = j.is_object() ? j.value("name", std::string()) : std::string();
+        const std::string where = file_where + path;
+        if (!node_shape(j, where)) return nullptr;
         std::unique_ptr<Node> n;
         if (j.contains("instance")) {
             if (j.contains("type")) error(where, "has both \"type\" and \"instance\"");
@@ -123,8 +188,9 @@ private:
         if (j.contains("props")) apply_props(*n, j["props"], where);
         if (j.contains("children")) {
             for (const auto& cj : j["children"]) {
-                auto child = node(cj, where, false);
-                if (child) n->add_child(std::move(child));
+                std::string child = cj.is_object() ? cj.value("name", std::string("?")) : "?";
+                auto built = node(cj, file_where, path + "/" + (child.empty() ? "?" : child));
+                if (built) n->add_child(std::move(built));
             }
         }
         if (j.contains("overrides")) {
@@ -134,7 +200,7 @@ private:
                     error(where, "override path '" + it.key() + "' not found");
                     continue;
                 }
-                apply_props(*target, it.value(), where + "/" + it.key());
+                apply_props(*target, it.value(), where + " override " + it.key());
             }
         }
         if (j.contains("connections"))
@@ -142,7 +208,21 @@ private:
         return n;
     }
 
+    bool connection_shape(const Json& c, const std::string& where) {
+        if (!c.is_object()) {
+            error(where, std::string("a connection must be an object, not ") + c.type_name());
+            return false;
+        }
+        using V = Json::value_t;
+        bool ok = true;
+        for (const char* key : {"from", "to", "signal", "method"})
+            ok = shaped(c, key, V::string, "a string", where + " connection") && ok;
+        ok = shaped(c, "binds", V::array, "an array", where + " connection") && ok;
+        return shaped(c, "one_shot", V::boolean, "a boolean", where + " connection") && ok;
+    }
+
     void connect(Node& holder, const Json& c, const std::string& where) {
+        if (!connection_shape(c, where)) return;
         std::string from = c.value("from", std::string("."));
         std::string to = c.value("to", std::string("."));
         std::string signal = c.value("signal", std::string());
@@ -207,11 +287,13 @@ std::unique_ptr<Node> build(std::string_view scene_path, std::vector<std::string
 }
 }  // namespace
 
+// A scene with any fault is not handed out in part: a node that is missing or
+// half set up would only fail later, far from the file that is to blame.
 std::unique_ptr<Node> SceneLibrary::instantiate(std::string_view scene_path) {
     std::vector<std::string> errors;
     auto n = build(scene_path, errors);
     report(errors);
-    return n;
+    return errors.empty() ? std::move(n) : nullptr;
 }
 
 std::vector<std::string> SceneLibrary::validate(std::string_view scene_path) {

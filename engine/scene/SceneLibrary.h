@@ -26,7 +26,8 @@ namespace engine {
 
 class SceneLibrary final {
 public:
-    // A fresh node tree, not yet in any tree; null when the file is missing or broken.
+    // A fresh node tree, not yet in any tree; null when the file is missing or
+    // has any fault, each said on stderr with the file, the node and what is wrong.
     static std::unique_ptr<Node> instantiate(std::string_view scene_path);
     template <class T>
     static std::unique_ptr<T> instantiate_as(std::string_view scene_path) {

@@ -3,6 +3,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "engine/io/DataDir.h"
+#include "game/state/SaveKeeper.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ ENGINE_REGISTER(General) {
     cls.method("on_anim_activate_end", &General::on_anim_activate_end);
 }
 
-General::General() {
+General::General() : save_keeper_(std::make_unique<SaveKeeper>()) {
     // The busy-flag timers exist from the start; the three that General runs
     // itself are made when it enters the tree.
     block_glush = make_timer("block_glush");
@@ -65,6 +66,8 @@ General::General() {
     combo_enemy_timer = make_timer("combo_enemy_timer");
     glush_enemy_timer = make_timer("glush_enemy_timer");
 }
+
+General::~General() = default;
 
 General* General::find(const engine::SceneTree& tree) {
     return dynamic_cast<General*>(tree.singleton("General"));
@@ -84,6 +87,7 @@ void General::enter_tree() {
     check_array_invent_zero();
     enemy_add();
     items_shop_add();
+    if (!saves_file.empty()) save_keeper_->check_folder(saves_file);
     saves_exist_check();
     tutorials_add();
     items_cafe_add();

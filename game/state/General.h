@@ -5,6 +5,7 @@
 // (General*.cpp beside this header).
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,14 @@ class SceneTree;
 
 namespace game {
 
+class SaveKeeper;
+
 class General final : public engine::Node {
     ENGINE_CLASS(General, engine::Node)
 public:
     General();
+    // Waits for the last save to be on the disk.
+    ~General() override;
 
     // The singleton of a tree; null before the game has booted.
     static General* find(const engine::SceneTree& tree);
@@ -319,6 +324,9 @@ public:
     void saves_exist_check();
     // The 43 saved values as the file holds them.
     std::string encode_save() const;
+    // Saves are written on a thread of their own; this returns once every
+    // save asked for so far is on the disk (or has failed).
+    void wait_for_saves();
 
     // ---- Repair and upkeep (GeneralUpkeep.cpp) ------------------------------
     void check_variables_null();
@@ -429,6 +437,7 @@ private:
     // The player's own refill step is connected once per timer and player.
     engine::NodeRef<engine::Timer> nail_player_timer_;
     engine::NodeRef<engine::Node> nail_player_;
+    std::unique_ptr<SaveKeeper> save_keeper_;
 };
 
 }  // namespace game

@@ -2,14 +2,13 @@
 // A value past the end, damaged, of the wrong kind or out of range counts as
 // missing and takes its default, so an older, cut or hostile file still loads.
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
-#include "engine/io/AtomicFile.h"
 #include "engine/io/ValueReader.h"
 #include "engine/io/ValueWriter.h"
 #include "game/state/General.h"
+#include "game/state/SaveKeeper.h"
 
 namespace game {
 
@@ -18,8 +17,6 @@ namespace {
 using engine::Variant;
 using engine::Vec2;
 
-// A real save is a few kilobytes; anything past this reads as missing.
-constexpr size_t kMaxSaveBytes = size_t(1) << 20;
 // The upkeep pads the storage lists to count_slots every tick, so a hostile
 // count must not ask for millions of places.
 constexpr int64_t kMaxStoragePlaces = 1000;
@@ -252,16 +249,21 @@ void General::save_save() {
     check_variables_null();
     if (current_scene_name == "TrainingArena" || saves_file.empty()) return;
     // A failed write leaves the previous file whole; the next save tries again.
-    engine::AtomicFile::write(saves_file, encode_save());
+    save_keeper_->write(saves_file, encode_save());
+}
+
+void General::wait_for_saves() {
+    save_keeper_->wait();
 }
 
 void General::load_save() {
     if (saves_file.empty()) return;
-    auto reader = engine::ValueReader::open(saves_file, kMaxSaveBytes);
-    if (!reader) return;
+    engine::FileRead file = save_keeper_->read(saves_file);
+    if (file.status != engine::FileRead::Status::Read) return;
+    engine::ValueReader reader(std::move(file.bytes));
     bool repaired = false;
     for (const SavedValue& value : saved_values()) {
-        std::optional<Variant> v = reader->next();
+        std::optional<Variant> v = reader.next();
         if (v && value.load(*this, *v)) {
             if (value.loaded) value.loaded(*this);
         } else {
@@ -279,9 +281,11 @@ void General::load_save() {
     if (repaired) save_save();
 }
 
+// Only a file that is not there gets the default one: a file that is there
+// but cannot be read is someone's progress.
 void General::saves_exist_check() {
-    std::error_code ec;
-    if (!saves_file.empty() && !std::filesystem::exists(saves_file, ec)) save_save();
+    if (saves_file.empty()) return;
+    if (save_keeper_->read(saves_file).status == engine::FileRead::Status::Missing) save_save();
 }
 
 }  // namespace game

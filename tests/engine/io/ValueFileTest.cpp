@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Node.h"
+#include "engine/io/FileRead.h"
 #include "engine/io/ValueFormat.h"
 #include "engine/io/ValueReader.h"
 #include "engine/io/ValueWriter.h"
@@ -141,23 +142,29 @@ TEST(ValueFile, WhatTheReaderWouldRefuseIsWrittenAsNilSoTheRestSurvives) {
     EXPECT_EQ(back[3], Variant("after"));
 }
 
-TEST(ValueFile, OpenReadsAtMostTheCapAndReportsAnAbsentFile) {
+// Only an absent file is missing; a file that is there but cannot be read
+// whole (too large, not a regular file) is unreadable, never read in part.
+TEST(ValueFile, AFileIsReadWholeOrTellsWhyNot) {
+    using engine::FileRead;
     TempDir dir;
     const auto path = dir.path() / "values.bin";
+    const std::string bytes = encode({Variant("first"), Variant("second")});
     {
         std::ofstream out(path, std::ios::binary);
-        out << encode({Variant("first"), Variant("second")});
+        out << bytes;
     }
-    auto all = ValueReader::open(path, 1 << 20);
-    ASSERT_TRUE(all.has_value());
-    EXPECT_EQ(all->next(), Variant("first"));
-    EXPECT_EQ(all->next(), Variant("second"));
-    auto capped = ValueReader::open(path, 12);  // tag + length + "first" = 10 bytes
-    ASSERT_TRUE(capped.has_value());
-    EXPECT_EQ(capped->next(), Variant("first"));
-    EXPECT_FALSE(capped->next().has_value());
+    FileRead all = FileRead::of(path, bytes.size());
+    ASSERT_EQ(all.status, FileRead::Status::Read);
+    ValueReader reader(all.bytes);
+    EXPECT_EQ(reader.next(), Variant("first"));
+    EXPECT_EQ(reader.next(), Variant("second"));
+
+    FileRead over = FileRead::of(path, bytes.size() - 1);
+    EXPECT_EQ(over.status, FileRead::Status::Unreadable);
+    EXPECT_NE(over.error.find("larger than"), std::string::npos) << over.error;
+    EXPECT_EQ(FileRead::of(dir.path(), 1 << 20).status, FileRead::Status::Unreadable);
     std::filesystem::remove(path);
-    EXPECT_FALSE(ValueReader::open(path, 1 << 20).has_value());
+    EXPECT_EQ(FileRead::of(path, 1 << 20).status, FileRead::Status::Missing);
 }
 
 }  // namespace

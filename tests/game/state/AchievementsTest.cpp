@@ -149,6 +149,7 @@ TEST(AchievementCheck, BankruptcyNeedsRichesSeenInThisRun) {
     // Riches are not saved: after a restart money must pass 99999 again.
     g.completed_acvivements[37] = false;
     g.save_save();
+    g.wait_for_saves();
     GameHarness restarted;
     General& again = *General::find(restarted.tree());
     write_bytes(restarted.data_dir() / "GENERAL.save", read_bytes(h.data_dir() / "GENERAL.save"));

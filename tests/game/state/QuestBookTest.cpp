@@ -263,6 +263,7 @@ TEST(QuestTest, DeletingAStageForgetsTheFamilysStagesUpToIt) {
         EXPECT_EQ(active_ids(f.g), (VariantList{5, 6}));
         EXPECT_EQ(f.g.quests[1].get("IDNAME"), Variant(1));
         EXPECT_TRUE(f.g.signal_deleted_for_rechek);
+        f.g.wait_for_saves();
         EXPECT_EQ(
             test::decode_values(test::read_bytes(f.h.data_dir() / "GENERAL.save"))[kSavedCompleted],
             Variant(c.left));

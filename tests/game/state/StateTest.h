@@ -55,7 +55,11 @@ inline void write_values(const std::filesystem::path& p, const engine::VariantLi
 
 class StateTest : public ::testing::Test {
 protected:
-    std::filesystem::path save_path() const { return h.data_dir() / "GENERAL.save"; }
+    // The file as the game has left it, once its pending saves are written.
+    std::filesystem::path save_path() const {
+        g.wait_for_saves();
+        return h.data_dir() / "GENERAL.save";
+    }
     engine::VariantList values_on_disk() const { return decode_values(read_bytes(save_path())); }
     // The values General would save now.
     engine::VariantList values_now() const { return decode_values(g.encode_save()); }
