@@ -77,6 +77,27 @@ inline constexpr SceneId kFightStartPanel{"FightStartPanel", "Scenes/FightStartP
 inline constexpr SceneId kSelectStand{"SelectStand", "Scenes/SelectStand"};
 inline constexpr SceneId kSelectTehcnic{"SelectTehcnic", "Scenes/SelectTehcnic"};
 inline constexpr SceneId kEnemyStatusPanel{"EnemyStatusPanel", "Scenes/Hud/EnemyStatusPanel"};
+// What the enemies instance: their own small scenes, and the effects of the
+// player's side that a hit or a detonation puts beside the enemy.
+inline constexpr SceneId kTrenirovkaEnemy{"TrenirovkaEnemy", "Scenes/TrenirovkaEnemy"};
+inline constexpr SceneId kEnemyFrame{"EnemyFrame", "Scenes/EnemyFrame"};
+inline constexpr SceneId kFightAnimations{"FightAnimations", "Scenes/FightAnimations"};
+inline constexpr SceneId kDamageTextForSpawn{"DamageTextForSpawn", "Scenes/DamageTextForSpawn"};
+inline constexpr SceneId kDashGhostEffectEnemy{"DashGhostEffectEnemy",
+                                               "Scenes/DashGhostEffectEnemy"};
+inline constexpr SceneId kWarningAggresiveAttack{"WarningAggresiveAttack",
+                                                 "Scenes/WarningAggresiveAttack"};
+inline constexpr SceneId kKnife{"Knife", "Scenes/Knife"};
+inline constexpr SceneId kTrainingPanel{"TrainingPanel", "Scenes/TrainingPanel"};
+inline constexpr SceneId kWhiteScreenVFX{"WhiteScreenVFX", "Scenes/WhiteScreenVFX"};
+inline constexpr SceneId kMundrelEffect{"MundrelEffect", "Scenes/MundrelEffect"};
+inline constexpr SceneId kEnemyOverEffect{"EnemyOverEffect", "Scenes/EnemyOverEffect"};
+inline constexpr SceneId kGarrowin3NailHoleBarrage{"Garrowin3NailHoleBarrage",
+                                                   "Scenes/Garrowin3NailHoleBarrage"};
+inline constexpr SceneId kExplosionBigDamage{"ExplosionBigDamage", "Scenes/ExplosionBigDamage"};
+inline constexpr SceneId kMundrelEffectSecondAttack{"MundrelEffectSecondAttack",
+                                                    "Scenes/MundrelEffectSecondAttack"};
+inline constexpr SceneId kDiscActivateFullVFX{"DiscActivateFullVFX", "Scenes/DiscActivateFullVFX"};
 
 // The four fight arenas, as the rules that apply to "an arena" list them.
 inline constexpr std::array kArenas{kDefaultEnemyArena, kBullingEnemyArena, kVarkonEnemyArena,
@@ -137,6 +158,21 @@ inline constexpr std::array kAll{kBlackScreen,
                                  kFightStartPanel,
                                  kSelectStand,
                                  kSelectTehcnic,
-                                 kEnemyStatusPanel};
+                                 kEnemyStatusPanel,
+                                 kTrenirovkaEnemy,
+                                 kEnemyFrame,
+                                 kFightAnimations,
+                                 kDamageTextForSpawn,
+                                 kDashGhostEffectEnemy,
+                                 kWarningAggresiveAttack,
+                                 kKnife,
+                                 kTrainingPanel,
+                                 kWhiteScreenVFX,
+                                 kMundrelEffect,
+                                 kEnemyOverEffect,
+                                 kGarrowin3NailHoleBarrage,
+                                 kExplosionBigDamage,
+                                 kMundrelEffectSecondAttack,
+                                 kDiscActivateFullVFX};
 
 }  // namespace game::scenes

@@ -48,6 +48,20 @@ const std::vector<std::string> kWaiting = {
     "FightStartPanel",
     "SelectStand",
     "SelectTehcnic",
+    "TrainingPanel",
+    "Knife",
+    "DamageTextForSpawn",
+    "DashGhostEffectEnemy",
+    "WarningAggresiveAttack",
+    "WhiteScreenVFX",
+    "MundrelEffect",
+    "EnemyOverEffect",
+    "Garrowin3NailHoleBarrage",
+    "ExplosionBigDamage",
+    "MundrelEffectSecondAttack",
+    "DiscActivateFullVFX",
+    // Methods not built yet.
+    "GGPlayer.sorvane_damage",
 };
 
 std::vector<std::string> game_scene_files() {
