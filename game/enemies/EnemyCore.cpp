@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioStreamPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "engine/physics/Area.h"
@@ -17,7 +18,6 @@
 #include "game/state/General.h"
 #include "game/state/PlayerNode.h"
 #include "game/state/SceneNames.h"
-#include "engine/core/Names.h"
 
 namespace game {
 
@@ -173,10 +173,11 @@ void EnemyCore::connect_arena() {
 }
 
 bool EnemyCore::parts_complete() const {
-    const void* parts[] = {body_,         health_bar_,  status_row_,  body_anim_,    cue_anim_,
-                           damage_sound_, punch_sound_, dash_sound_,  hurt_box_,     hurt_shape_,
-                           lower_box_,    lower_shape_, attack_box_,  attack_shape_, damage_marker_,
-                           center_,       knife_marker_, status_anim_, fire_effect_,  cold_effect_};
+    const void* parts[] = {body_,         health_bar_,   status_row_,    body_anim_,
+                           cue_anim_,     damage_sound_, punch_sound_,   dash_sound_,
+                           hurt_box_,     hurt_shape_,   lower_box_,     lower_shape_,
+                           attack_box_,   attack_shape_, damage_marker_, center_,
+                           knife_marker_, status_anim_,  fire_effect_,   cold_effect_};
     for (const void* p : parts)
         if (!p) return false;
     return true;

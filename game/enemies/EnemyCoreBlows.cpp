@@ -172,7 +172,8 @@ void EnemyCore::damaged_default_eneemy(int64_t distance) {
     if (!g_ || !body_anim_) return;
     const General& g = *g_;
     refresh_bounds();
-    const std::string& side = policy_->knockback_from_last_shot ? g.pre_bullet_direct : g.player_direct;
+    const std::string& side =
+        policy_->knockback_from_last_shot ? g.pre_bullet_direct : g.player_direct;
     const float sign = side == "right" ? 1.0f : -1.0f;
     const float room = sign > 0 ? dist_enemy_r.x : dist_enemy_l.x;
     const float bound = sign > 0 ? g.right_block_position.x : g.left_block_position.x;

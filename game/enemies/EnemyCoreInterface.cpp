@@ -27,8 +27,9 @@ const engine::ScenePath<engine::AnimationPlayer> kScreenEffects{"YSorting/Genera
 bool EnemyCore::reaction_gate_open() const {
     if (!g_ || !body_anim_ || !policy_->reacts_to_warnings) return false;
     const General& g = *g_;
-    return !g.enemy_block_all && !g.time_erase && !g.time_stop && g.glush_enemy_timer.is_stopped() &&
-           g.combo_timer.is_stopped() && !passive_damage_running;
+    return !g.enemy_block_all && !g.time_erase && !g.time_stop &&
+           g.glush_enemy_timer.is_stopped() && g.combo_timer.is_stopped() &&
+           !passive_damage_running;
 }
 
 void EnemyCore::pre_attack() {
@@ -120,13 +121,14 @@ engine::Task<> EnemyCore::seal_symbols() {
 void EnemyCore::simvol_spawn() {
     const int64_t p = random_.randi_range(-20, 20);
     const int64_t q = random_.randi_range(-50, 50);
-    const Vec2 offset = p > 0 ? Vec2{-float(30 + p), -55.0f - float(q)}
-                              : Vec2{float(30 - p), -55.0f - float(q)};
+    const Vec2 offset =
+        p > 0 ? Vec2{-float(30 + p), -55.0f - float(q)} : Vec2{float(30 - p), -55.0f - float(q)};
     const float degrees = offset.x > 0 ? 15.0f : -15.0f;
     spawn(effect_scene::kBarrageSimvol, parent(), global_position() + offset, 0,
           [degrees](engine::Node& symbol) {
               symbol.set("type", int64_t(4));
-              if (auto* n = dynamic_cast<engine::Node2D*>(&symbol)) n->set_rotation_degrees(degrees);
+              if (auto* n = dynamic_cast<engine::Node2D*>(&symbol))
+                  n->set_rotation_degrees(degrees);
           });
 }
 

@@ -90,7 +90,7 @@ bool EnemyCore::key_dash(const std::string& kind) {
     };
     auto top_of_arc = [&](float rise, float limit) {
         const float top = policy_->moves_measure_player_top ? g.top_block_position.y
-                                                           : g.top_enemy_block_position.y;
+                                                            : g.top_enemy_block_position.y;
         return dist_enemy_t.y < limit ? top + kWallGap : p.y - rise;
     };
     const char* move = nullptr;

@@ -51,7 +51,8 @@ inline constexpr std::string_view kWarningAggresiveAttack = scenes::kWarningAggr
 inline constexpr std::string_view kKnife = scenes::kKnife.path;
 inline constexpr std::string_view kWhiteScreenVFX = scenes::kWhiteScreenVFX.path;
 inline constexpr std::string_view kExplosionBigDamage = scenes::kExplosionBigDamage.path;
-inline constexpr std::string_view kMundrelEffectSecondAttack = scenes::kMundrelEffectSecondAttack.path;
+inline constexpr std::string_view kMundrelEffectSecondAttack =
+    scenes::kMundrelEffectSecondAttack.path;
 inline constexpr std::string_view kBarrageSimvol = scenes::kBarrageSimvol.path;
 inline constexpr std::string_view kDiscActivateFullVFX = scenes::kDiscActivateFullVFX.path;
 }  // namespace effect_scene

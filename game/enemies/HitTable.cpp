@@ -119,8 +119,9 @@ HitTable::HitTable(const EnemyPolicy& policy) {
     add(AttackPlayerArea, {D(whole(1), 3, kKeeps, kDir), E(1), S("DefaultDamage")});
     add(AttackPlayerAreaBig, {D(whole(2), 100, kBreaks, kDir), S("BigDamage"), E(1)});
     add(AttackPlayerAreaBigSpin, {D(whole(3), 150, kBreaks, kDir), S("BigDamage"), E(1)});
-    add(StandAttackSecond, {E(6), W(0.2), S("ImpaleDamage"), F(0.05),
-                            effect(scenes::kWhiteScreenVFX.path, EffectPlace::ArenaRoot), W(0.05), chop});
+    add(StandAttackSecond,
+        {E(6), W(0.2), S("ImpaleDamage"), F(0.05),
+         effect(scenes::kWhiteScreenVFX.path, EffectPlace::ArenaRoot), W(0.05), chop});
     add(DefaultNail, {E(1), D(real(1.5), 3, kKeeps, kNoDir)});
     add(GoldNail, {E(1), D(whole(2), 6, kKeeps, kNoDir)});
     add(Mundrel1t1, {E(1), D(real(1.5), 6, kKeeps, kNoDir)});
@@ -130,8 +131,8 @@ HitTable::HitTable(const EnemyPolicy& policy) {
     add(Mundrel1t5, {E(1), D(real(1.5), 6, kKeeps, kNoDir)});
     add(KnifeKV, {E(1), D(whole(3), 6, kKeeps, kNoDir)});
     add(SecondDopMundrelAct1,
-        {E(2), effect(scenes::kMundrelEffect.path, EffectPlace::OnEnemy), status(HitOp::AddStatus, 4),
-         just(HitOp::Seal), D(whole(0), 0, kKeeps, kNoDir), F(1.5)});
+        {E(2), effect(scenes::kMundrelEffect.path, EffectPlace::OnEnemy),
+         status(HitOp::AddStatus, 4), just(HitOp::Seal), D(whole(0), 0, kKeeps, kNoDir), F(1.5)});
     add(SpinBall, {Eu(4), series(HitOp::Series, 0.5, 5, real(0.8))});
     add(BigNail, {E(1), D(whole(2), 100, kBreaks, kNoDir)});
     add(MundrelBigAttack, {E(1), D(whole(2), 100, kBreaks, kNoDir)});
@@ -141,8 +142,9 @@ HitTable::HitTable(const EnemyPolicy& policy) {
     add(SpinNail, {Eu(4), series(HitOp::Series, 0.5, 5, policy.spin_nail_step)});
     add(PbTree, {E(1), move(HitOp::Jump, whole(6), kNoDir), S("DefaultDamage")});
     add(HoleGarrowin3Nail, {E(1), D(whole(2), 0, kBreaks, kNoDir)});
-    add(NailBDGarrowin3, {Eu(1), D(whole(1), 0, kBreaks, kNoDir),
-                          effect(scenes::kGarrowin3NailHoleBarrage.path, EffectPlace::BesideEnemy), F(4)});
+    add(NailBDGarrowin3,
+        {Eu(1), D(whole(1), 0, kBreaks, kNoDir),
+         effect(scenes::kGarrowin3NailHoleBarrage.path, EffectPlace::BesideEnemy), F(4)});
     add(NailBDGarrowin3Start, {E(1), series(HitOp::Series, 0.1, 2, real(0.5))});
     add(OBKVBalls, {Eu(1), D(whole(4), 3, kKeeps, kNoDir)});
 
@@ -152,12 +154,13 @@ HitTable::HitTable(const EnemyPolicy& policy) {
                     series(HitOp::Series, 1, 5, real(1.5)), W(5), status(HitOp::RemoveStatus, 2)});
     add(CoinBomb, {});
     add(ExplosionGRV, {D(whole(5), 0, kBreaks, kDir)});
-    add(Mundrel2SimvolFire, {E(4.3), just(HitOp::EndCold), just(HitOp::ClearStop),
-                             status(HitOp::AddStatus, 5), series(HitOp::Burn, 0.1, 30, real(0.3)),
-                             timer(HitOp::BurnTimer, 3.3)});
+    add(Mundrel2SimvolFire,
+        {E(4.3), just(HitOp::EndCold), just(HitOp::ClearStop), status(HitOp::AddStatus, 5),
+         series(HitOp::Burn, 0.1, 30, real(0.3)), timer(HitOp::BurnTimer, 3.3)});
     add(Mundrel2SimvolIce, {D(whole(2), 0, kBreaks, kDir), E(6), just(HitOp::EndBurn),
                             status(HitOp::AddStatus, 6), F(5), timer(HitOp::ColdTimer, 5)});
-    add(Mundrel2SimvolWind, {move(HitOp::Throw, policy.wind_amount, kDir), E(4), just(HitOp::EndBurn)});
+    add(Mundrel2SimvolWind,
+        {move(HitOp::Throw, policy.wind_amount, kDir), E(4), just(HitOp::EndBurn)});
 }
 
 void HitTable::add(std::string_view group, std::vector<HitStep> steps) {

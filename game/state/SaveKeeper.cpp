@@ -15,8 +15,8 @@ void SaveKeeper::check_folder(const std::string& file) {
     const auto error = engine::AtomicFile::check_folder(file);
     if (error.empty()) return;
     const std::filesystem::path path(file);
-    say_failure("the data folder " + path.parent_path().string() +
-                " cannot be written (" + error + "): progress will not be kept");
+    say_failure("the data folder " + path.parent_path().string() + " cannot be written (" + error +
+                "): progress will not be kept");
 }
 
 engine::FileRead SaveKeeper::read(const std::string& file) {
@@ -36,8 +36,8 @@ void SaveKeeper::write(const std::string& file, std::string bytes) {
     if (stopped_) return;
     if (bytes.size() > kMaxBytes) {
         say_failure("the save file " + file + " was not saved: the save would be " +
-                    std::to_string(bytes.size()) + " bytes, over the " +
-                    std::to_string(kMaxBytes) + " the game reads back; the last save stays");
+                    std::to_string(bytes.size()) + " bytes, over the " + std::to_string(kMaxBytes) +
+                    " the game reads back; the last save stays");
         return;
     }
     writer_.write(file, std::move(bytes));
@@ -49,8 +49,7 @@ void SaveKeeper::written(const std::string& file, const engine::AtomicFile::Erro
         failure_said_ = false;
         return;
     }
-    say_failure("the save file " + file + " was not saved: " + error +
-                "; the last save stays");
+    say_failure("the save file " + file + " was not saved: " + error + "; the last save stays");
 }
 
 void SaveKeeper::say_failure(const std::string& what) {

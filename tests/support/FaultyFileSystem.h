@@ -18,7 +18,18 @@ namespace test {
 
 class FaultyFileSystem final : public engine::FileSystem {
 public:
-    enum class Op { OpenRead, IsRegular, Read, CreateNew, Write, Sync, Close, Rename, Unlink, OpenFolder };
+    enum class Op {
+        OpenRead,
+        IsRegular,
+        Read,
+        CreateNew,
+        Write,
+        Sync,
+        Close,
+        Rename,
+        Unlink,
+        OpenFolder
+    };
 
     FaultyFileSystem();
     ~FaultyFileSystem() override;

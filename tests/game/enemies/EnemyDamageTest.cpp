@@ -24,26 +24,20 @@ struct LossCase {
 };
 
 const LossCase kLosses[] = {
-    {whole(5), false, false, 0, 5, "-5"},
-    {whole(5), true, false, 0, 2, "-2"},
-    {whole(5), true, false, 10, 2.5, "-2.5"},
-    {whole(3), false, true, 0, 1, "-1"},
-    {whole(1), true, false, 20, 0.2, "-0.2"},
-    {whole(2), true, true, 0, 0, "-0"},
-    {whole(2), true, true, 50, 1, "-1"},
-    {whole(15), true, true, 0, 5, "-5"},
-    {whole(50), false, true, 0, 25, "-25"},
-    {real(7.5), false, true, 0, 3.75, "-3.75"},
-    {real(1.5), true, true, 0, 0.5, "-0.5"},
-    {real(0.25), false, false, 0, 0.25, "-0.25"},
+    {whole(5), false, false, 0, 5, "-5"},     {whole(5), true, false, 0, 2, "-2"},
+    {whole(5), true, false, 10, 2.5, "-2.5"}, {whole(3), false, true, 0, 1, "-1"},
+    {whole(1), true, false, 20, 0.2, "-0.2"}, {whole(2), true, true, 0, 0, "-0"},
+    {whole(2), true, true, 50, 1, "-1"},      {whole(15), true, true, 0, 5, "-5"},
+    {whole(50), false, true, 0, 25, "-25"},   {real(7.5), false, true, 0, 3.75, "-3.75"},
+    {real(1.5), true, true, 0, 0.5, "-0.5"},  {real(0.25), false, false, 0, 0.25, "-0.25"},
     {whole(0), false, false, 100, 0, "-0"},
 };
 
 TEST(EnemyDamage, LossByBlockTimeStopAndBoost) {
     for (const LossCase& c : kLosses) {
-        SCOPED_TRACE(testing::Message() << c.amount.value << (c.blocking ? " blocked" : "")
-                                        << (c.in_time_stop ? " in a time stop" : "") << " boost "
-                                        << c.boost);
+        SCOPED_TRACE(testing::Message()
+                     << c.amount.value << (c.blocking ? " blocked" : "")
+                     << (c.in_time_stop ? " in a time stop" : "") << " boost " << c.boost);
         EnemyArena a;
         a.g.damage_boost = c.boost;
         a.enemy().block_activate = c.blocking;

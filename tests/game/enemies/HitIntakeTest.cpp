@@ -17,13 +17,13 @@ using game::HurtBox;
 struct IntakeCase {
     const char* group;
     HurtBox box;
-    int64_t stand;        // the Zezid current at the hit
-    double loss;          // all the damage the hit deals, series included
-    int hits;             // added to popadania
-    const char* move;     // the keyed move it starts, "" for none
-    int64_t knockback;    // the knockback's length when the move is "DamageDefault"
-    bool breaks;          // a block ends
-    int64_t status;       // the status it puts on, -1 for none
+    int64_t stand;      // the Zezid current at the hit
+    double loss;        // all the damage the hit deals, series included
+    int hits;           // added to popadania
+    const char* move;   // the keyed move it starts, "" for none
+    int64_t knockback;  // the knockback's length when the move is "DamageDefault"
+    bool breaks;        // a block ends
+    int64_t status;     // the status it puts on, -1 for none
 };
 
 constexpr HurtBox U = HurtBox::Upper;
