@@ -20,6 +20,7 @@ const std::string kNoAnimation;
 ENGINE_REGISTER(AnimationPlayer) {
     cls.property("root_node", &AnimationPlayer::root_node);
     cls.property("speed_scale", &AnimationPlayer::speed_scale);
+    cls.property("autoplay", &AnimationPlayer::autoplay);
     cls.property("animations", &AnimationPlayer::animation_data,
                  &AnimationPlayer::set_animation_data);
     cls.method("play", &AnimationPlayer::play);
@@ -306,9 +307,15 @@ void AnimationPlayer::fire(const Event& e) {
     }
 }
 
+void AnimationPlayer::ready() {
+    if (!autoplay.empty()) play(autoplay);
+}
+
 void AnimationPlayer::validate(std::vector<std::string>& errors) const {
     const std::string where = "animation player " + path();
     for (const std::string& e : data_errors_) errors.push_back(where + ": " + e);
+    if (!autoplay.empty() && !has_animation(autoplay))
+        errors.push_back(where + ": autoplay '" + autoplay + "' is not one of its animations");
     Node* root = get_node(root_node);
     // The root of a file of its own drives the scene it is instanced into;
     // its track paths are checked there.

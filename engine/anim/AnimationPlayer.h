@@ -53,6 +53,9 @@ public:
 
     std::string root_node = "..";
     double speed_scale = 1.0;
+    // Played when the player is ready: a scene that runs its own animation
+    // (a flash that frees itself at its end) needs no script to start it.
+    std::string autoplay;
 
     // The library. Adding an animation under a name in use replaces it (and
     // stops it if it plays). Pointers stay valid until then.
@@ -77,6 +80,7 @@ public:
     Signal animation_started;   // (name)
     Signal animation_finished;  // (name)
 
+    void ready() override;
     void physics_process(double delta) override;
     void validate(std::vector<std::string>& errors) const override;
 

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneLibrary.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/UiGate.h"
+#include "game/player/items/HeldItemUse.h"
 #include "game/state/AnimationContract.h"
 #include "game/state/General.h"
 #include "game/state/PlayerNode.h"
@@ -66,6 +67,7 @@ ENGINE_REGISTER(GGPlayer) {
     cls.method("health_up", &GGPlayer::health_up);
     cls.method("thanks_panel_activate", &GGPlayer::thanks_panel_activate);
     cls.method("on_item_activate", &GGPlayer::on_item_activate);
+    cls.method("item_activate", &GGPlayer::item_activate);
     cls.method("arrow_activated", &GGPlayer::arrow_activated);
     cls.method("nail_plus", &GGPlayer::nail_plus);
     cls.method("hollan_dialog", &GGPlayer::hollan_dialog);
@@ -205,6 +207,7 @@ void GGPlayer::validate(std::vector<std::string>& errors) const {
     require_animations(*this, kAttackSound, {"EPMTYPUNCH"}, errors);
     require_animations(*this, kDashSound, {"DefaultDash", "TC_Dash", "TE_Dash"}, errors);
     require_animations(*this, kDamageSound, {"DefaultDamage"}, errors);
+    HeldItemUse::validate(*this, errors);
 }
 
 void GGPlayer::enter_tree() {

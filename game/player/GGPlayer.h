@@ -9,6 +9,7 @@
 //   GGPlayerCombo.cpp     Zezid summon and dismiss, the combo chain, animation ends
 //   GGPlayerFight.cpp     barrage loops, hit-area groups, bounds, the arena-only steps
 //   GGPlayerServices.cpp  touch sensors, dialog request, healing and small entries
+//   items/                the held item's use and the spin trial
 #include <array>
 #include <functional>
 #include <string>
@@ -114,6 +115,7 @@ public:
     void health_up(double amount);
     void thanks_panel_activate();
     void on_item_activate();
+    void item_activate(const std::string& index);
     void arrow_activated() {}
     void nail_plus() {}
     void hollan_dialog();
@@ -125,6 +127,9 @@ public:
     engine::AnimationPlayer* stand_animations() const { return stand_anim_; }
 
 private:
+    friend class HeldItemUse;
+    friend class SpinTrial;
+
     bool children_complete() const;
     // Lookups in the current scene; any of them may be missing.
     engine::Node* scene_root() const;

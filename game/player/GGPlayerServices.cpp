@@ -6,6 +6,8 @@
 #include "engine/render/CanvasItem.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/GGPlayer.h"
+#include "game/player/items/HeldItemUse.h"
+#include "game/player/items/SpinTrial.h"
 #include "game/state/General.h"
 #include "game/state/SceneChange.h"
 
@@ -108,14 +110,12 @@ void GGPlayer::on_item_activate() {
     engine::call(this, "item_activate", g.item_in_arm);
 }
 
+void GGPlayer::item_activate(const std::string& index) {
+    HeldItemUse(*this, *g_).use(index);
+}
+
 void GGPlayer::false_lesson_timer_end() {
-    General& g = *g_;
-    General::attach_timer(g.timer_spin, g);
-    attemp_lesson_spin_count = 0;
-    false_spin_count = 0;
-    true_spin_count = 0;
-    g.mini_game_first_number = 0;
-    g.mini_game_second_number = 0;
+    SpinTrial::timeout_end(*this, *g_);
 }
 
 }  // namespace game

@@ -98,6 +98,8 @@ inline constexpr SceneId kExplosionBigDamage{"ExplosionBigDamage", "Scenes/Explo
 inline constexpr SceneId kMundrelEffectSecondAttack{"MundrelEffectSecondAttack",
                                                     "Scenes/MundrelEffectSecondAttack"};
 inline constexpr SceneId kDiscActivateFullVFX{"DiscActivateFullVFX", "Scenes/DiscActivateFullVFX"};
+inline constexpr SceneId kArrowActivate{"ArrowActivate", "Scenes/ArrowActivate"};
+inline constexpr SceneId kSpinVFXFirst{"SpinVFXFirst", "Scenes/SpinVFXFirst"};
 
 // The four fight arenas, as the rules that apply to "an arena" list them.
 inline constexpr std::array kArenas{kDefaultEnemyArena, kBullingEnemyArena, kVarkonEnemyArena,
@@ -173,6 +175,8 @@ inline constexpr std::array kAll{kBlackScreen,
                                  kGarrowin3NailHoleBarrage,
                                  kExplosionBigDamage,
                                  kMundrelEffectSecondAttack,
-                                 kDiscActivateFullVFX};
+                                 kDiscActivateFullVFX,
+                                 kArrowActivate,
+                                 kSpinVFXFirst};
 
 }  // namespace game::scenes

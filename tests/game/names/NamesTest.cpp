@@ -59,7 +59,6 @@ const std::vector<std::string> kWaiting = {
     "Garrowin3NailHoleBarrage",
     "ExplosionBigDamage",
     "MundrelEffectSecondAttack",
-    "DiscActivateFullVFX",
     // Methods not built yet.
     "GGPlayer.sorvane_damage",
 };
