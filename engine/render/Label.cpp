@@ -14,6 +14,8 @@ ENGINE_REGISTER(Label) {
     cls.property("autowrap", &Label::autowrap);
     cls.property("font_color", &Label::font_color);
     cls.property("font_size", &Label::font_size);
+    cls.property("outline_size", &Label::outline_size);
+    cls.property("outline_color", &Label::outline_color);
     cls.property("visible_characters", &Label::visible_characters, &Label::set_visible_characters);
     cls.property("percent_visible", &Label::percent_visible, &Label::set_percent_visible);
     cls.method("set_text", &Label::set_text);
@@ -62,6 +64,8 @@ const TextLayout& Label::layout() const {
 
 void Label::draw(Renderer& renderer, const Transform2D& xform, Color modulate) const {
     const Color color = font_color * modulate;
+    const Color outline = outline_color * modulate;
+    const int ring = std::max(0, outline_size);
     for (const TextLayout::Line& line : layout().lines) {
         std::string_view shown = line.text;
         if (visible_characters_ >= 0) {
@@ -69,7 +73,14 @@ void Label::draw(Renderer& renderer, const Transform2D& xform, Color modulate) c
             if (left <= 0) break;
             shown = utf8::prefix(shown, size_t(left));
         }
-        if (!shown.empty()) renderer.draw_text(shown, font_size, line.position, xform, color);
+        if (shown.empty()) continue;
+        // The text shifted to every point of the square around it, under the text itself.
+        for (int dy = -ring; dy <= ring; ++dy)
+            for (int dx = -ring; dx <= ring; ++dx)
+                if (dx != 0 || dy != 0)
+                    renderer.draw_text(shown, font_size, line.position + Vec2(float(dx), float(dy)),
+                                       xform, outline);
+        renderer.draw_text(shown, font_size, line.position, xform, color);
     }
 }
 

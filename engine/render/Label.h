@@ -4,7 +4,9 @@
 // `valign` (0 start, 1 centre, 2 end). `visible_characters` (-1: all) counts
 // code points of the text, spaces and line breaks included, and
 // `percent_visible` is the same cut as a fraction; setting one sets the
-// other, and a new text keeps the fraction.
+// other, and a new text keeps the fraction. An `outline_size` of n px draws
+// the text in `outline_color` n px around every glyph first, so it reads
+// over anything behind it.
 #include <string>
 
 #include "engine/render/Control.h"
@@ -22,6 +24,8 @@ public:
     bool autowrap = false;
     Color font_color{1.0f, 1.0f, 1.0f, 1.0f};
     int font_size = 16;
+    int outline_size = 0;
+    Color outline_color{0.0f, 0.0f, 0.0f, 1.0f};
 
     int visible_characters() const { return visible_characters_; }
     void set_visible_characters(int count);

@@ -2,7 +2,8 @@
 // A text indicator of the HUD: every tick it shows one value of General as
 // `shows` names it ("heart_points", "enemy_health", "expirience_points",
 // "level_points", "money" or "fps"). The frame-rate counter shows only while
-// the setting asks for it.
+// the setting asks for it. Indicators stand over the world, whatever its
+// colour, so each is ringed by a 1 px dark outline.
 #include <string>
 
 #include "engine/render/Label.h"
@@ -12,6 +13,8 @@ namespace game {
 class IndicatorLabel final : public engine::Label {
     ENGINE_CLASS(IndicatorLabel, engine::Label)
 public:
+    IndicatorLabel() { outline_size = 1; }
+
     std::string shows;
 
     void physics_process(double delta) override;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/FontLibrary.h"
@@ -96,6 +98,41 @@ TEST(LabelText, WrapsAtSpacesAlignsAndCutsAcrossLines) {
         EXPECT_FLOAT_EQ(l.lines[1].position.x, c.x) << int(c.align);
         EXPECT_FLOAT_EQ(l.lines[0].position.y, c.y) << int(c.valign);
     }
+}
+
+TEST(LabelText, AnOutlineRingsEachShownLineUnderItsText) {
+    LabelScene s;
+    s.label->set_text("ab\nc");
+    s.label->font_color = {1, 1, 0.5f, 1};
+    s.label->outline_size = 1;
+    s.label->outline_color = {0.1f, 0, 0, 1};
+    s.label->modulate = {1, 1, 1, 0.5f};
+    s.lines();
+    const auto& calls = s.out.calls();
+    ASSERT_EQ(calls.size(), 18u) << "eight around and one on top, for each line";
+    const auto& layout = s.label->layout();
+    for (size_t line = 0; line < 2; ++line) {
+        const engine::Vec2 at = layout.lines[line].position;
+        std::vector<engine::Vec2> around;
+        for (size_t i = 0; i < 8; ++i) {
+            const auto& c = calls[line * 9 + i];
+            EXPECT_EQ(c.path, layout.lines[line].text);
+            EXPECT_EQ(c.color, engine::Color(0.1f, 0, 0, 0.5f));
+            around.push_back(c.dst.position - at);
+        }
+        for (float dy : {-1.0f, 0.0f, 1.0f}) {
+            for (float dx : {-1.0f, 0.0f, 1.0f}) {
+                const bool ringed =
+                    std::find(around.begin(), around.end(), engine::Vec2(dx, dy)) != around.end();
+                EXPECT_EQ(ringed, dx != 0 || dy != 0) << dx << "," << dy;
+            }
+        }
+        const auto& top = calls[line * 9 + 8];
+        EXPECT_EQ(top.dst.position, at);
+        EXPECT_EQ(top.color, engine::Color(1, 1, 0.5f, 0.5f));
+    }
+    s.label->set_visible_characters(1);
+    EXPECT_EQ(s.lines(), std::vector<std::string>(9, "a")) << "the outline follows the cut";
 }
 
 }  // namespace
