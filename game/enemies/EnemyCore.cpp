@@ -150,10 +150,13 @@ void EnemyCore::ready() {
     attack_box_->area_entered.connect(this, [this](const engine::VariantList& a) {
         on_attack_box_entered(a.empty() ? nullptr : a[0].as_node());
     });
-    connect_arena();
 }
 
+// The arena's players are reached from the current scene, which is set only
+// once the scene has entered: the first tick connects them.
 void EnemyCore::connect_arena() {
+    if (arena_connected_) return;
+    arena_connected_ = true;
     if (auto* fa = fight_animations()) {
         fa->animation_started.connect(this, [this](const engine::VariantList& a) {
             if (!a.empty()) on_fight_animation_started(a[0].as_string());
@@ -190,6 +193,7 @@ void EnemyCore::physics_process(double) {
 // ---- The shared upkeep -------------------------------------------------------
 
 void EnemyCore::core_upkeep() {
+    connect_arena();
     General& g = *g_;
     if (policy_->freeze_holds && !enemy_block_timer->is_stopped()) g.enemy_block_all = true;
     // The attack animations open the attack box; only a running attack keeps it open.

@@ -161,6 +161,7 @@ protected:
 
     // The per-tick upkeep that every kind shares; the tick of each kind calls it.
     void core_upkeep();
+    void connect_arena();
     void publish();
     void show_status_look();
     void place_status_row();
@@ -205,7 +206,6 @@ protected:
 
 private:
     bool parts_complete() const;
-    void connect_arena();
     void wire_shared_timer_ends();
 
     // Intake internals.
@@ -258,6 +258,7 @@ private:
     engine::Timer* burn_timer_ = nullptr;
     engine::Timer* cold_timer_ = nullptr;
     engine::NodeRef<engine::Timer> combo_enemy_connected_;
+    bool arena_connected_ = false;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ TrenirovkaEnemy::TrenirovkaEnemy() : EnemyCore(EnemyPolicy::training_dummy()) {
 
 void TrenirovkaEnemy::physics_process(double) {
     if (!body_anim_) return;
+    connect_arena();
     General& g = *g_;
     place_status_row();
     if (body_anim_->current_animation().find("Hit") == std::string::npos) attacked = false;

@@ -1,0 +1,14 @@
+#include "game/enemies/EnemyKnifeTexture.h"
+
+#include "game/state/General.h"
+
+namespace game {
+
+ENGINE_REGISTER(EnemyKnifeTexture) {}
+
+void EnemyKnifeTexture::ready() {
+    const General* g = General::find(*this);
+    scale.x = g && g->enemy_direct == "Left" ? -1.0f : 1.0f;
+}
+
+}  // namespace game
