@@ -21,8 +21,18 @@ ENGINE_REGISTER(KinematicBody) {
 }
 
 Vec2 KinematicBody::move_and_slide(Vec2 velocity) {
+    slide(velocity * float(SceneTree::kTickSeconds), velocity);
+    return velocity;
+}
+
+void KinematicBody::slide_to(Vec2 target) {
+    Vec2 velocity = target - global_position();
+    if (!slide(target - global_position(), velocity)) set_global_position(target);
+}
+
+bool KinematicBody::slide(Vec2 motion, Vec2& velocity) {
     const Vec2 start = global_position();
-    Vec2 motion = velocity * float(SceneTree::kTickSeconds);
+    bool met = false;
     walls_.clear();
     own_.clear();
     if (world()) world()->blocking_shapes(collision_mask, walls_);
@@ -30,7 +40,7 @@ Vec2 KinematicBody::move_and_slide(Vec2 velocity) {
         if (!s->disabled) own_.push_back(s->world_shape());
     if (walls_.empty() || own_.empty()) {
         set_global_position(start + motion);
-        return velocity;
+        return false;
     }
     int steps = std::max(1, int(std::ceil(motion.length() / kMaxStep)));
     Vec2 step = motion / float(steps);
@@ -53,6 +63,7 @@ Vec2 KinematicBody::move_and_slide(Vec2 velocity) {
                 }
             }
             if (deepest.length_squared() == 0.0f) break;
+            met = true;
             offset += deepest;
             Vec2 n = deepest.normalized();
             if (float into = step.dot(n); into < 0.0f) step -= n * into;
@@ -60,7 +71,7 @@ Vec2 KinematicBody::move_and_slide(Vec2 velocity) {
         }
     }
     set_global_position(start + offset);
-    return velocity;
+    return met;
 }
 
 }  // namespace engine

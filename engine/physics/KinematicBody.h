@@ -18,8 +18,16 @@ public:
     // Moves by velocity (px/s) for one tick. Returns the velocity left after
     // sliding: what pushed into a wall is taken off.
     Vec2 move_and_slide(Vec2 velocity);
+    // Goes from where it stands towards `target` (a point a keyed move or a
+    // teleport chose), stopping and sliding at walls as a walk does; with
+    // nothing in the way it lands on the point exactly.
+    void slide_to(Vec2 target);
 
 private:
+    // Slides by `motion`; `velocity` loses what pushed into a wall. Whether a
+    // wall was met.
+    bool slide(Vec2 motion, Vec2& velocity);
+
     std::vector<ConvexShape> walls_, own_;
 };
 

@@ -5,6 +5,7 @@
 // multiply what is drawn; factors above 1 saturate. Backends: SdlCanvas (a
 // window or an offscreen surface) and NullRenderer (records calls for tests).
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/math/Color.h"
@@ -12,6 +13,12 @@
 #include "engine/math/Transform2D.h"
 
 namespace engine {
+
+// One part of a texture and where it goes, as draw_texture takes them.
+struct TextureCell {
+    Rect2 src;
+    Rect2 dst;
+};
 
 class Renderer {
 public:
@@ -33,6 +40,13 @@ public:
     // mirrors the image. A missing texture draws a visible placeholder.
     virtual void draw_texture(std::string_view path, const Rect2& src, const Rect2& dst,
                               const Transform2D& xform, Color modulate) = 0;
+    // Many parts of one texture under one transform (the visible tiles of a
+    // map): the texture is looked up once, and edges that neighbours share
+    // stay shared on the target, with no seam between them.
+    virtual void draw_texture_cells(std::string_view path, std::span<const TextureCell> cells,
+                                    const Transform2D& xform, Color modulate) {
+        for (const TextureCell& c : cells) draw_texture(path, c.src, c.dst, xform, modulate);
+    }
     virtual void draw_rect(const Rect2& rect, const Transform2D& xform, Color color) = 0;
     virtual void draw_line(Vec2 from, Vec2 to, float width, const Transform2D& xform,
                            Color color) = 0;

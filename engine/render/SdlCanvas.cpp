@@ -122,6 +122,40 @@ void SdlCanvas::draw_texture(std::string_view path, const Rect2& src, const Rect
     texture_quad(e.texture, part, e.size, quad(dst, xform), modulate);
 }
 
+void SdlCanvas::draw_texture_cells(std::string_view path, std::span<const TextureCell> cells,
+                                   const Transform2D& xform, Color modulate) {
+    const SdlTextureCache::Entry& e =
+        scale_ >= kDetailedFrom ? textures_.get_detailed(path) : textures_.get(path);
+    const SDL_Color c = to_sdl(modulate);
+    const bool upright_map = xform.x.y == 0.0f && xform.y.x == 0.0f && xform.x.x > 0.0f &&
+                             xform.y.y > 0.0f && !e.placeholder;
+    if (!e.texture || c.a == 0) return;
+    if (!upright_map) {
+        for (const TextureCell& cell : cells)
+            draw_texture(path, cell.src, cell.dst, xform, modulate);
+        return;
+    }
+    SDL_SetTextureColorMod(e.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(e.texture, c.a);
+    // Each edge is rounded on its own, so two cells that share an edge in the
+    // map share a pixel column on the target whatever the zoom.
+    auto px = [this](float v) { return int(std::lround(v * scale_)); };
+    for (const TextureCell& cell : cells) {
+        const Vec2 a = xform.xform(cell.dst.position), b = xform.xform(cell.dst.end());
+        const int x0 = px(std::min(a.x, b.x)), x1 = px(std::max(a.x, b.x));
+        const int y0 = px(std::min(a.y, b.y)), y1 = px(std::max(a.y, b.y));
+        if (x1 <= x0 || y1 <= y0) continue;
+        const SDL_Rect s = whole_pixels({cell.src.position * e.density, cell.src.size * e.density});
+        const SDL_Rect d{x0, y0, x1 - x0, y1 - y0};
+        const int flip = (cell.dst.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                         (cell.dst.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (flip)
+            SDL_RenderCopyEx(renderer_, e.texture, &s, &d, 0.0, nullptr, SDL_RendererFlip(flip));
+        else
+            SDL_RenderCopy(renderer_, e.texture, &s, &d);
+    }
+}
+
 void SdlCanvas::draw_rect(const Rect2& rect, const Transform2D& xform, Color color) {
     fill_quad(quad(rect, xform), color);
 }

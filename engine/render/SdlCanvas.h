@@ -30,6 +30,8 @@ public:
 
     void draw_texture(std::string_view path, const Rect2& src, const Rect2& dst,
                       const Transform2D& xform, Color modulate) override;
+    void draw_texture_cells(std::string_view path, std::span<const TextureCell> cells,
+                            const Transform2D& xform, Color modulate) override;
     void draw_rect(const Rect2& rect, const Transform2D& xform, Color color) override;
     void draw_line(Vec2 from, Vec2 to, float width, const Transform2D& xform, Color color) override;
     void draw_text(std::string_view text, int font_size, Vec2 position, const Transform2D& xform,

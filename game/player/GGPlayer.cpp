@@ -345,6 +345,7 @@ void GGPlayer::process(double delta) {
 
 void GGPlayer::physics_process(double delta) {
     General& g = *g_;
+    slide_moves_made_since_last_tick();
     const std::string& body_now = body_anim_->current_animation();
     if (time_stop_frozen_)
         body_anim_->speed_scale = 0;
@@ -387,6 +388,7 @@ void GGPlayer::physics_process(double delta) {
     g.cam_pos_player = anchor_->global_position();
     if (walk_) walk_->set_pitch_scale(g.run_activate ? 1.2f : 1.0f);
     anchor_->position = {19, 39};
+    settled_ = global_position();
 }
 
 void GGPlayer::publish_positions() {

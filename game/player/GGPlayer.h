@@ -12,6 +12,7 @@
 //   items/                the held item's use and the spin trial
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,7 @@ public:
 
     // ---- Movement and dash (GGPlayerMovement.cpp) ----------------------------
     void movement(double delta);
+    void slide_moves_made_since_last_tick();
     void on_dash_activate();
     void dash(const std::string& type);
     void dash_start_kd();
@@ -261,6 +263,9 @@ private:
     engine::Timer* player_block_all_timer_ = nullptr;
 
     double barrage_accumulator_ = 0;
+    // Where the body stood after the last tick: a move made since (a dash's
+    // keys, a teleport) is replayed from here so walls stop it.
+    std::optional<engine::Vec2> settled_;
     double foresight_accumulator_ = 0;
     double hollan_accumulator_ = 0;
     // The boss's time stop holds both animation players at speed 0; each new

@@ -49,6 +49,15 @@ void GGPlayer::movement(double delta) {
     g.direct = facing_left() ? "Left" : "Right";
 }
 
+// Dashes and knockbacks set the position by keys, which know nothing of
+// walls; a scene's walls are what hold the player, so those moves slide too.
+void GGPlayer::slide_moves_made_since_last_tick() {
+    const Vec2 now = global_position();
+    if (!settled_ || now == *settled_) return;
+    set_global_position(*settled_);
+    slide_to(now);
+}
+
 void GGPlayer::on_dash_activate() {
     const General& g = *g_;
     const bool time_power = g.time_erase || g.time_stop;

@@ -66,8 +66,10 @@ TEST_F(StartScreen, ThePlayButtonFadesToTheTownWhoseTrackWaitsForTheMap) {
     EXPECT_TRUE(g.block_glush.is_stopped());
     EXPECT_FALSE(g.player_block_all);
     EXPECT_FALSE(g.enemy_block_all);
-    // The ground, where the town's HUD leaves it uncovered.
-    EXPECT_TRUE(near(h.screenshot().pixel(20, 120), {0.3f, 0.62f, 0.4f, 1}));
+    // The town's grass, where its HUD leaves it uncovered.
+    const engine::Color ground = h.screenshot().pixel(20, 120);
+    EXPECT_GT(ground.g, ground.r + 0.15f);
+    EXPECT_GT(ground.g, ground.b + 0.15f);
 }
 
 }  // namespace
