@@ -1,48 +1,22 @@
 #include "tools/assetgen/Sound.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <string>
+
+#include "tools/assetgen/Instruments.h"
+#include "tools/assetgen/Loudness.h"
 
 namespace assetgen {
 
 namespace {
 constexpr double kTau = 2.0 * std::numbers::pi;
 
-// A small deterministic noise source: the same file on every machine.
-struct Noise {
-    uint32_t state;
-    float next() {
-        state = state * 1664525u + 1013904223u;
-        return float(state >> 8) / float(1u << 23) - 1.0f;
-    }
-};
-
 struct Lowpass {
     float k, y = 0;
     float step(float x) { return y += k * (x - y); }
 };
-
-size_t samples_for(double seconds) {
-    return size_t(std::llround(std::max(seconds, 0.01) * kSampleRate));
-}
-
-// Evens out the level and smooths both ends so nothing clicks.
-void finish(std::vector<float>& s, float peak_target = 0.7f) {
-    float peak = 0;
-    for (float v : s) peak = std::max(peak, std::abs(v));
-    const float gain = peak > 0 ? peak_target / peak : 0;
-    const size_t fade = std::min<size_t>(s.size() / 4, kSampleRate / 100);
-    for (size_t i = 0; i < s.size(); ++i) {
-        float g = gain;
-        if (i < fade / 4) g *= float(i) / float(fade / 4);
-        if (i + fade >= s.size()) g *= float(s.size() - i) / float(fade);
-        s[i] *= g;
-    }
-}
 
 // A tone whose pitch glides from f0 to f1, with a fast attack and an exponential decay.
 void tone(std::vector<float>& out, double start, double length, double f0, double f1, double decay,
@@ -74,18 +48,17 @@ void noise(std::vector<float>& out, double length, double cutoff, double decay, 
     }
 }
 
-double note_frequency(const std::string& name) {
-    static const char* kNames[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    for (int k = 11; k >= 0; --k) {
-        const std::string n = kNames[k];
-        if (name.rfind(n, 0) == 0 && name.size() == n.size() + 1 && std::isdigit(name.back())) {
-            const int midi = (name.back() - '0' + 1) * 12 + k;
-            return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
-        }
-    }
-    throw ManifestError("bad note \"" + name + "\" (like C4 or F#3)");
-}
 }  // namespace
+
+void fade_ends(std::vector<float>& samples, double seconds) {
+    const size_t n = std::min(samples.size() / 2, samples_for(seconds));
+    for (size_t i = 0; i < n; ++i) {
+        // A raised cosine: both the level and its slope start from nothing.
+        const float g = float(0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(n)));
+        samples[i] *= g;
+        samples[samples.size() - 1 - i] *= g;
+    }
+}
 
 std::vector<float> make_sound(const Params& p) {
     const double len = p.number("length", 0.2);
@@ -120,56 +93,8 @@ std::vector<float> make_sound(const Params& p) {
     } else {
         throw ManifestError("unknown sound kind \"" + kind + "\"");
     }
-    finish(s);
-    return s;
-}
-
-std::vector<float> make_tune(const Params& p) {
-    const double len = p.number("length", 8);
-    if (len <= 0 || len > 300) throw ManifestError("a tune lasts from 0 to 300 seconds");
-    const double bpm = std::clamp(p.number("bpm", 110), 40.0, 240.0);
-    const bool minor = p.text("mode", "major") == "minor";
-    const double root = note_frequency(p.text("root", "C4"));
-    Noise rng{uint32_t(p.whole("seed", 1)) * 2654435761u + 1};
-
-    static const int kMajor[] = {0, 2, 4, 5, 7, 9, 11}, kMinor[] = {0, 2, 3, 5, 7, 8, 10};
-    const int* scale = minor ? kMinor : kMajor;
-    // Chords by scale degree: I V vi IV in major, i VI III VII in minor.
-    static const int kMajorChords[] = {0, 4, 5, 3}, kMinorChords[] = {0, 5, 2, 6};
-    const int* chords = minor ? kMinorChords : kMajorChords;
-    auto degree_hz = [&](int degree, int octave) {
-        const int d = ((degree % 7) + 7) % 7, o = octave + (degree - d) / 7;
-        return root * std::pow(2.0, (scale[d] + 12 * o) / 12.0);
-    };
-
-    std::vector<float> s(samples_for(len), 0.0f);
-    const double beat = 60.0 / bpm;
-    int melody = 4;  // a scale degree, wandering
-    for (int b = 0; b * beat < len; ++b) {
-        const int chord = chords[(b / 4) % 4];
-        const double t = b * beat;
-        auto at = [&](double start, double length, double hz, double decay, float level) {
-            if (start >= len) return;
-            tone(s, start, std::min(length, len - start), hz, hz, decay, level);
-        };
-        if (b % 2 == 0) at(t, beat * 2, degree_hz(chord, -1), beat * 0.9, 0.5f);
-        for (int e = 0; e < 2; ++e)
-            at(t + e * beat / 2, beat / 2, degree_hz(chord + 2 * ((b * 2 + e) % 3), 0), beat / 5,
-               0.16f);
-        // Strong beats land on a chord tone, the others step through the scale.
-        const int step = int(std::floor((rng.next() + 1.0f) * 1.5f)) - 1;
-        melody =
-            b % 2 == 0 ? chord + 2 * int(std::floor((rng.next() + 1.0f) * 1.5f)) : melody + step;
-        melody = std::clamp(melody, 0, 11);
-        at(t, beat, degree_hz(melody, 1), beat * 0.6, 0.3f);
-    }
-    // A soft echo takes the edge off the plucks.
-    const size_t delay = samples_for(beat * 0.75);
-    for (size_t i = delay; i < s.size(); ++i) s[i] += s[i - delay] * 0.22f;
-    // A gentle fade over the last quarter second.
-    const size_t fade = std::min(s.size(), samples_for(0.25));
-    for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= float(i) / float(fade);
-    finish(s, 0.6f);
+    normalise_loudness(s, kEffectLoudness, momentary_max_loudness, kPeakCeiling);
+    fade_ends(s);
     return s;
 }
 
