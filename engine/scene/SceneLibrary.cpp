@@ -158,9 +158,9 @@ private:
     // `where` is "<file>: node " and `path` the node's path within its file.
     std::unique_ptr<Node> node(const Json& j, const std::string& file_where,
                                const std::string& path) {
-        std::string name = j.is_object() ? j.value("name", std::string()) : std::string();
         const std::string where = file_where + path;
         if (!node_shape(j, where)) return nullptr;
+        const std::string name = j.value("name", std::string());
         std::unique_ptr<Node> n;
         if (j.contains("instance")) {
             if (j.contains("type")) error(where, "has both \"type\" and \"instance\"");
@@ -188,7 +188,9 @@ private:
         if (j.contains("props")) apply_props(*n, j["props"], where);
         if (j.contains("children")) {
             for (const auto& cj : j["children"]) {
-                std::string child = cj.is_object() ? cj.value("name", std::string("?")) : "?";
+                // The path names the child before its shape is checked.
+                const bool named = cj.is_object() && cj.contains("name") && cj["name"].is_string();
+                const std::string child = named ? cj["name"].get<std::string>() : std::string();
                 auto built = node(cj, file_where, path + "/" + (child.empty() ? "?" : child));
                 if (built) n->add_child(std::move(built));
             }
@@ -281,7 +283,7 @@ std::unique_ptr<Node> build(std::string_view scene_path, std::vector<std::string
     try {
         return Builder(errors).scene(scene_path);
     } catch (const nlohmann::json::exception& e) {
-        errors.push_back(std::string(scene_path) + ": malformed scene: " + e.what());
+        errors.push_back(SceneLibrary::file_for(scene_path) + ": malformed scene: " + e.what());
         return nullptr;
     }
 }
