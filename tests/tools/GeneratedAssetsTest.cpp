@@ -46,7 +46,8 @@ TEST(GeneratedAssets, PicturesDecodeAtTheirStatedSizes) {
         {"textures/ui/SampleButton_pressed.png", 64, 64},
         {"textures/characters/SampleFigure.png", 6 * 32, 2 * 48},  // 12 frames, 6 to a row
         {"textures/items/SampleIcon.png", 32, 32},
-        {"textures/ui/AchievementIcons.png", 42 * 32, 32},  // a sheet: one icon per glyph
+        {"textures/ui/AchievementIcons.png", 42 * 32, 32},  // a sheet: one icon per picture
+        {"textures/ui/hud/AbilityIcons.png", 30 * 28, 28},
         {"textures/town/SampleHouse.png", 96, 80},
         {"textures/effects/SampleBurst.png", 4 * 48, 48},
         {"textures/ui/hud/JoystickKnob.png", 2 * 44, 44},  // a sheet of two button faces
@@ -117,6 +118,9 @@ TEST(Generator, RefusesBrokenEntriesNamingWhatIsWrong) {
         {R"({"assets": [{"drawing": "textures/none.png"}]})", "cannot read"},
         {R"({"assets": [{"drawing": "sheet.png"}]})", "textures/NAME.png"},
         {R"({"assets": [{"drawing": "textures/odd.png", "frame": [7, 7]}]})", "not whole frames"},
+        {R"({"assets": [{"icon": "a.png", "picture": "odd"}]})", "is FILE#ID"},
+        {R"({"assets": [{"icon": "a.png", "picture": "odd#nothing"}]})", "has no picture #nothing"},
+        {R"({"assets": [{"button": "a.png", "pictures": ["none#x"]}]})", "cannot read"},
     };
     for (const auto& [text, message] : cases) {
         TempDir dir;

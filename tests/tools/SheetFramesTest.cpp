@@ -1,15 +1,23 @@
 // Every sprite sheet that a scene or the code shows is cut into whole frames,
 // and every frame an animation names is on its sheet: a missing frame would
 // show a wrong cell or nothing at all, and no check at run time says so.
+// Every texture a scene or a map names is there.
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <functional>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/io/TextFile.h"
 #include "engine/render/AnimatedSprite.h"
 #include "engine/render/TextureInfo.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/SceneLibrary.h"
+#include "engine/scene/TiledMap.h"
 #include "game/player/PlayerAura.h"
 #include "game/player/StandSheet.h"
 
@@ -34,10 +42,10 @@ int sheet_frames(const std::string& where, const std::string& texture, int hfram
     return hframes * vframes;
 }
 
-// The highest frame that the player's frame tracks set on `sprite`, or -1.
-int highest_keyed_frame(engine::AnimationPlayer& player, const engine::Node& sprite) {
+// Every frame that the player's frame tracks set on `sprite`.
+std::set<int> keyed_frames(engine::AnimationPlayer& player, const engine::Node& sprite) {
     engine::Node* root = player.get_node(player.root_node);
-    int highest = -1;
+    std::set<int> frames;
     for (const std::string& name : player.animation_names()) {
         const engine::Animation& a = *player.animation(name);
         for (size_t t = 0; t < a.track_count(); ++t) {
@@ -46,10 +54,27 @@ int highest_keyed_frame(engine::AnimationPlayer& player, const engine::Node& spr
                 continue;
             if (!root || root->get_node(track.path()) != &sprite) continue;
             for (size_t k = 0; k < track.key_count(); ++k)
-                highest = std::max(highest, int(track.key_value(k).as_int()));
+                frames.insert(int(track.key_value(k).as_int()));
         }
     }
-    return highest;
+    return frames;
+}
+
+// The frames the Zezid's animations key on its sprite. Its sheet is chosen by
+// code at the summon, so these are what every Zezid sheet must hold.
+std::set<int> zezid_frames_shown() {
+    auto player = engine::SceneLibrary::instantiate("Scenes/GGPlayer");
+    auto* anim = player ? player->get_node_as<engine::AnimationPlayer>("YSort/Zezid/StandAnimation")
+                        : nullptr;
+    auto* sprite = player ? player->get_node("YSort/Zezid/Stand_Texture") : nullptr;
+    EXPECT_TRUE(anim && sprite) << "the player scene has no Zezid sprite and animations";
+    return anim && sprite ? keyed_frames(*anim, *sprite) : std::set<int>{};
+}
+
+// The highest frame that the frame tracks set on `sprite`, or -1.
+int highest_keyed_frame(engine::AnimationPlayer& player, const engine::Node& sprite) {
+    const std::set<int> frames = keyed_frames(player, sprite);
+    return frames.empty() ? -1 : *frames.rbegin();
 }
 
 TEST(SheetFrames, EveryFrameASceneShowsIsOnItsSheet) {
@@ -82,20 +107,89 @@ TEST(SheetFrames, EveryFrameASceneShowsIsOnItsSheet) {
     EXPECT_GT(sheets, 0u);
 }
 
-// The Zezid's sheet is chosen by code at the summon, so its frames are
-// checked against every frame the Zezid's animations key on its sprite.
 TEST(SheetFrames, EachZezidSheetHoldsEveryFrameItsAnimationsShow) {
-    auto player = engine::SceneLibrary::instantiate("Scenes/GGPlayer");
-    ASSERT_NE(player, nullptr);
-    auto* anim = player->get_node_as<engine::AnimationPlayer>("YSort/Zezid/StandAnimation");
-    auto* sprite = player->get_node("YSort/Zezid/Stand_Texture");
-    ASSERT_TRUE(anim && sprite);
-    const int highest = highest_keyed_frame(*anim, *sprite);
+    const std::set<int> shown = zezid_frames_shown();
+    ASSERT_FALSE(shown.empty());
+    const int highest = *shown.rbegin();
     EXPECT_GE(highest, 4);
     for (const game::StandSheet& s : game::kStandSheets) {
         const std::string texture = std::string(game::kStandSheetFolder) + s.name;
         EXPECT_GT(sheet_frames(s.name, texture, s.hframes, s.vframes), highest) << s.name;
     }
+}
+
+// Each frame the Zezid shows is drawn (not an empty cell) and drawn as a
+// spirit is: see-through everywhere, nothing fully opaque.
+TEST(SheetFrames, EveryZezidFrameShownIsDrawnTranslucent) {
+    const std::set<int> shown = zezid_frames_shown();
+    EXPECT_FALSE(shown.empty());
+    for (const game::StandSheet& s : game::kStandSheets) {
+        const std::string texture = std::string(game::kStandSheetFolder) + s.name;
+        const auto file = engine::TextureInfo::resolve(texture);
+        ASSERT_TRUE(file) << texture;
+        SDL_Surface* loaded = IMG_Load(file->c_str());
+        ASSERT_NE(loaded, nullptr) << *file;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        const int fw = rgba->w / s.hframes, fh = rgba->h / s.vframes;
+        const auto* px = static_cast<const Uint8*>(rgba->pixels);
+        for (int f : shown) {
+            int inked = 0, opaque = 0;
+            for (int y = (f / s.hframes) * fh; y < (f / s.hframes + 1) * fh; ++y)
+                for (int x = (f % s.hframes) * fw; x < (f % s.hframes + 1) * fw; ++x) {
+                    const Uint8 a = px[y * rgba->pitch + x * 4 + 3];
+                    inked += a > 64;
+                    opaque += a == 255;
+                }
+            EXPECT_GT(inked, fw * fh / 20) << s.name << " frame " << f;
+            EXPECT_EQ(opaque, 0) << s.name << " frame " << f;
+        }
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(loaded);
+    }
+}
+
+void each_string(const nlohmann::json& j, const std::function<void(const std::string&)>& f) {
+    if (j.is_string()) f(j.get<std::string>());
+    if (j.is_structured())
+        for (const auto& v : j) each_string(v, f);
+}
+
+// Textures are also named without their extension, by nodes that are not
+// sprites (buttons, panels) and by the tile sets of the maps: each one is
+// there, and a tile set's texture is its columns of whole tiles, holding
+// every tile the set counts.
+TEST(SheetFrames, EveryTextureASceneOrAMapNamesIsThere) {
+    const std::filesystem::path source = TULVAR_SOURCE_DIR;
+    size_t named = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(source / "assets/scenes")) {
+        if (e.path().extension() != ".json") continue;
+        const auto doc =
+            nlohmann::json::parse(engine::read_text_file(e.path()).value_or(""), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << e.path();
+        each_string(doc, [&](const std::string& s) {
+            if (s.rfind("textures/", 0) != 0 || s.back() == '/') return;
+            EXPECT_TRUE(engine::TextureInfo::resolve(s)) << e.path() << " names " << s;
+            ++named;
+        });
+    }
+    EXPECT_GT(named, 0u);
+    size_t sets = 0;
+    for (const auto& e : std::filesystem::directory_iterator(source / "assets/maps")) {
+        if (e.path().extension() != ".tmj") continue;
+        const std::string map_path = "maps/" + e.path().filename().string();
+        std::string error;
+        const auto map = engine::TiledMap::load(map_path, error);
+        ASSERT_TRUE(map) << error;
+        for (const engine::TiledMap::TileSet& set : map->tilesets) {
+            const engine::Vec2 size = engine::TextureInfo::size(set.texture);
+            const int columns = int(size.x / set.tile.x), rows = int(size.y / set.tile.y);
+            EXPECT_EQ(columns, set.columns) << map_path << " " << set.texture;
+            sheet_frames(map_path, set.texture, columns, rows);
+            EXPECT_GE(columns * rows, set.count) << map_path << " " << set.texture;
+            ++sets;
+        }
+    }
+    EXPECT_GT(sets, 0u);
 }
 
 // The aura shows an outline image per frame of the body, named by the frame

@@ -83,20 +83,8 @@ Image Drawing::render(int scale) const {
     const bool ok = rsvg_handle_render_document(handle_, cr, &viewport, &err);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    Image out(w, h);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; ok && y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t px;
-            std::memcpy(&px, data + y * stride + x * 4, 4);
-            const float a = float((px >> 24) & 0xff) / 255.0f;
-            if (a <= 0.0f) continue;
-            const auto ch = [&](int shift) {
-                return std::min(1.0f, float((px >> shift) & 0xff) / 255.0f / a);
-            };
-            out.blend(x, y, {ch(16), ch(8), ch(0), a}, 1.0f);
-        }
+    Image out = Image::from_premultiplied_argb(cairo_image_surface_get_data(surface), w, h,
+                                               cairo_image_surface_get_stride(surface));
     cairo_surface_destroy(surface);
     if (!ok) throw ManifestError("cannot render " + source_ + ": " + take_message(err, "?"));
     return out;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "tools/assetgen/Palette.h"
+#include "tools/assetgen/Pictogram.h"
 
 namespace assetgen {
 
@@ -29,30 +30,46 @@ std::vector<P> star(P c, int points, float r_out, float r_in, float turn) {
 }  // namespace
 
 namespace {
-void icon_at(Image& img, GlyphFont& font, float x0, Size s, Rgba c, const std::string& mark) {
+// A picture where the entry names one, else its font glyph, in the box.
+void mark_at(Image& img, GlyphFont& font, const std::filesystem::path& root, const Params& p,
+             size_t n, float x, float y, float w, float h, Rgba glyph_colour) {
+    const std::vector<std::string> pictures = p.texts("pictures");
+    const std::string picture = n < pictures.size() ? pictures[n] : p.text("picture", "");
+    if (!picture.empty()) {
+        img.draw(Pictogram::render(root, picture, int(std::lround(w)), int(std::lround(h))),
+                 int(std::lround(x)), int(std::lround(y)));
+        return;
+    }
+    std::vector<std::string> marks = p.texts("glyphs");
+    const std::string mark = n < marks.size() ? marks[n] : p.text("glyph", "");
+    glyph(img, font, mark, x, y + 1, w, h, Palette::ink().with_alpha(0.45f));
+    glyph(img, font, mark, x, y, w, h, glyph_colour);
+}
+
+void icon_at(Image& img, GlyphFont& font, const std::filesystem::path& root, const Params& p,
+             size_t n, Size s, Rgba c) {
+    const float x0 = float(s.w * int(n));
     const float w = float(s.w), h = float(s.h), o = std::max(1.0f, w / 24.0f);
     img.rect(x0 + 0.5f, 0.5f, w - 1, h - 1, w * 0.22f, Palette::ink());
     img.rect(x0 + 0.5f + o, 0.5f + o, w - 1 - 2 * o, h - 1 - 2 * o, w * 0.2f, c.darker(0.2f));
     img.rect(x0 + 0.5f + o, 0.5f + o, w - 1 - 2 * o, (h - 1 - 2 * o) * 0.55f, w * 0.2f, c);
-    glyph(img, font, mark, x0 + o * 2, o * 2 + 1, w - o * 4, h - o * 4,
-          Palette::ink().with_alpha(0.45f));
-    glyph(img, font, mark, x0 + o * 2, o * 2, w - o * 4, h - o * 4, Palette::white());
+    mark_at(img, font, root, p, n, x0 + o * 2, o * 2, w - o * 4, h - o * 4, Palette::white());
 }
 }  // namespace
 
-Image paint_icon(const Params& p, GlyphFont& font) {
+Image paint_icon(const Params& p, GlyphFont& font, const std::filesystem::path& source_root) {
     const Size s = p.size("size", {32, 32});
     const Rgba c = p.colour("color", "gold");
-    std::vector<std::string> marks = p.texts("glyphs");
-    if (marks.empty()) marks.push_back(p.text("glyph", ""));
-    if (size_t(s.w) * marks.size() > 8192) throw ManifestError("the icon sheet is wider than 8192");
-    Image img(s.w * int(marks.size()), s.h);
-    for (size_t i = 0; i < marks.size(); ++i)
-        icon_at(img, font, float(s.w * int(i)), s, c, marks[i]);
+    const size_t count =
+        std::max<size_t>({1, p.texts("glyphs").size(), p.texts("pictures").size()});
+    if (size_t(s.w) * count > 8192) throw ManifestError("the icon sheet is wider than 8192");
+    Image img(s.w * int(count), s.h);
+    for (size_t i = 0; i < count; ++i) icon_at(img, font, source_root, p, i, s, c);
     return img;
 }
 
-Image paint_button(const Params& p, GlyphFont& font, bool pressed) {
+Image paint_button(const Params& p, GlyphFont& font, const std::filesystem::path& source_root,
+                   bool pressed) {
     const Size s = p.size("size", {64, 64});
     const Rgba base = p.colour("color", "blue");
     const std::string shape = p.text("shape", "circle");
@@ -75,8 +92,8 @@ Image paint_button(const Params& p, GlyphFont& font, bool pressed) {
     body(0.5f, sink, h - o, Palette::ink());
     body(0.5f + o, sink, h - o, face.darker(0.25f));
     body(0.5f + o * 1.8f, sink, (h - o) * 0.9f, face);
-    glyph(img, font, p.text("glyph", ""), w * 0.2f, h * 0.18f + sink, w * 0.6f, (h - o) * 0.6f,
-          pressed ? Palette::white().darker(0.15f) : Palette::white());
+    mark_at(img, font, source_root, p, 0, w * 0.2f, h * 0.18f + sink, w * 0.6f, (h - o) * 0.6f,
+            pressed ? Palette::white().darker(0.15f) : Palette::white());
     return img;
 }
 

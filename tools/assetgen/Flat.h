@@ -12,14 +12,21 @@
 //   {"effect": PATH, "shape": "burst"|"ring"|"spark"|"glow"|"slash", "color": C, "size": 48,
 //   "frames": 4}
 // An effect with frames is a sheet of them in one row, growing and fading.
+// In place of "glyph" and "glyphs", "picture" and "pictures" name drawn
+// pictures ("FILE#ID" of assets/art, see Pictogram), which is how every
+// picture of the game should come; glyphs stand in only where none is drawn.
+#include <filesystem>
+
 #include "tools/assetgen/GlyphFont.h"
 #include "tools/assetgen/Image.h"
 #include "tools/assetgen/Params.h"
 
 namespace assetgen {
 
-Image paint_icon(const Params& p, GlyphFont& font);
-Image paint_button(const Params& p, GlyphFont& font, bool pressed);
+// `source_root` is the assets folder whose art/ holds the pictures.
+Image paint_icon(const Params& p, GlyphFont& font, const std::filesystem::path& source_root);
+Image paint_button(const Params& p, GlyphFont& font, const std::filesystem::path& source_root,
+                   bool pressed);
 Image paint_building(const Params& p);
 Image paint_effect(const Params& p);
 

@@ -78,21 +78,23 @@ void Generator::make(const ManifestEntry& e, const std::filesystem::path& out) {
     if (e.kind == "building") return save(paint_building(p), e.files[0]);
     if (e.kind == "effect") return save(paint_effect(p), e.files[0]);
     GlyphFont font(font_file_);
-    if (e.kind == "icon") return save(paint_icon(p, font), e.files[0]);
+    if (e.kind == "icon") return save(paint_icon(p, font, source_root_), e.files[0]);
     save(button_faces(e, font, false), e.files[0]);
     if (e.files.size() > 1) save(button_faces(e, font, true), e.files[1]);
 }
 
-Image Generator::button_faces(const ManifestEntry& e, GlyphFont& font, bool pressed) {
+Image Generator::button_faces(const ManifestEntry& e, GlyphFont& font, bool pressed) const {
     const Params p(e.fields);
-    const std::vector<std::string> marks = p.texts("glyphs");
-    if (marks.empty()) return paint_button(p, font, pressed);
+    const char* key = p.texts("pictures").empty() ? "glyphs" : "pictures";
+    const std::vector<std::string> marks = p.texts(key);
+    if (marks.empty()) return paint_button(p, font, source_root_, pressed);
     std::vector<Image> frames;
     for (const std::string& mark : marks) {
         nlohmann::json one = e.fields;
         one.erase("glyphs");
-        one["glyph"] = mark;
-        frames.push_back(paint_button(Params(one), font, pressed));
+        one.erase("pictures");
+        one[key == std::string("glyphs") ? "glyph" : "picture"] = mark;
+        frames.push_back(paint_button(Params(one), font, source_root_, pressed));
     }
     Image sheet(frames[0].width() * int(frames.size()), frames[0].height());
     for (size_t i = 0; i < frames.size(); ++i) sheet.draw(frames[i], frames[0].width() * int(i), 0);

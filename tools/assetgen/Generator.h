@@ -40,7 +40,7 @@ public:
 private:
     void make(const ManifestEntry& e, const std::filesystem::path& out);
     // A button's face, or a sheet of faces in one row when it lists "glyphs".
-    static Image button_faces(const ManifestEntry& e, GlyphFont& font, bool pressed);
+    Image button_faces(const ManifestEntry& e, GlyphFont& font, bool pressed) const;
 
     std::string font_file_;
     std::filesystem::path source_root_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace assetgen {
 
@@ -21,6 +22,22 @@ void Image::blend(int x, int y, Rgba c, float coverage) {
     d.g = (c.g * a + d.g * d.a * (1.0f - a)) / out_a;
     d.b = (c.b * a + d.b * d.a * (1.0f - a)) / out_a;
     d.a = out_a;
+}
+
+Image Image::from_premultiplied_argb(const unsigned char* data, int width, int height, int stride) {
+    Image out(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint32_t px;
+            std::memcpy(&px, data + y * stride + x * 4, 4);
+            const float a = float((px >> 24) & 0xff) / 255.0f;
+            if (a <= 0.0f) continue;
+            const auto ch = [&](int shift) {
+                return std::min(1.0f, float((px >> shift) & 0xff) / 255.0f / a);
+            };
+            out.blend(x, y, {ch(16), ch(8), ch(0), a}, 1.0f);
+        }
+    return out;
 }
 
 void Image::fill(float x0, float y0, float x1, float y1, Rgba c,

@@ -17,6 +17,10 @@ struct P {
 class Image final {
 public:
     Image(int width, int height);
+    // A picture from premultiplied native-endian ARGB rows, as cairo (and so
+    // librsvg) leaves them; images here hold straight alpha.
+    static Image from_premultiplied_argb(const unsigned char* data, int width, int height,
+                                         int stride);
     int width() const { return w_; }
     int height() const { return h_; }
     Rgba at(int x, int y) const { return px_[size_t(y) * size_t(w_) + size_t(x)]; }

@@ -26,7 +26,9 @@ TEST_F(PlayerPicture, ShowsTheFigureAndItsZezid) {
     // The camera centres the anchor, 19 px right of and 39 px below the feet.
     const Vec2 feet = pos() - g.cam_pos_player + Vec2{320, 180};
     const engine::Color body{0x4a / 255.0f, 0x7f / 255.0f, 0xd6 / 255.0f, 1};
-    const engine::Color kelvane{0xf2 / 255.0f, 0xc1 / 255.0f, 0x4e / 255.0f, 1};
+    // Kelvane's gold as its drawing has it; the Zezid is see-through, so the
+    // ground shows a little in it.
+    const engine::Color kelvane{0xe3 / 255.0f, 0xb2 / 255.0f, 0x3c / 255.0f, 1};
     const int fx = int(feet.x), fy = int(feet.y);
     EXPECT_TRUE(some_pixel(shot, fx - 8, fy - 40, fx + 8, fy - 10, body));
     EXPECT_TRUE(some_pixel(shot, fx + 4, fy - 60, fx + 30, fy - 10, kelvane));
