@@ -1,11 +1,13 @@
 // The training dummy: every loss goes into the training total and off its
 // health, unboosted and halved only by a time stop; it never dies, never
 // hurts, never counts a fight hit; its knockback follows the last shot's
-// facing, and a chop turns it toward the player.
+// facing, a chop turns it toward the player, and its dodge holds nothing
+// but the 2 s that a freeze may cut short.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/core/Timer.h"
 #include "engine/ui/ProgressBar.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
@@ -140,6 +142,32 @@ TEST(TrainingDummy, AChopTurnsItTowardThePlayer) {
         a.seconds(6);
         EXPECT_NEAR(a.g.all_damage_tren, 16, 1e-9);
     }
+}
+
+TEST(TrainingDummy, TheForesightDodgeHoldsTwoSecondsUnlessAFreezeEndsFirst) {
+    for (bool freeze_ends : {false, true}) {
+        SCOPED_TRACE(freeze_ends ? "a freeze ends during the hold" : "plain");
+        EnemyArena a("dummy");
+        a.enemy().enemy_timer_start();  // 1 s, which holds the dummy not at all
+        a.g.sorvane_enabled = true;
+        if (!freeze_ends) a.enemy().enemy_block_timer_end();
+        a.enemy().sorvane_end();
+        EXPECT_FALSE(a.g.sorvane_enabled);
+        a.seconds(1.5);
+        EXPECT_EQ(a.g.enemy_block_all, !freeze_ends);
+        a.seconds(0.6);
+        EXPECT_FALSE(a.g.enemy_block_all);
+        EXPECT_TRUE(a.g.combo_timer.is_stopped()) << "no hit-stun of the regular dodge";
+    }
+}
+
+TEST(TrainingDummy, TheEndOfColdPutsTheTimeScaleBack) {
+    EnemyArena a("dummy");
+    a.g.time_erase = true;
+    a.g.enemy_time_scale = 0.1;
+    a.enemy().cold_end_timer();
+    EXPECT_EQ(a.g.enemy_time_scale, 1);
+    EXPECT_TRUE(a.g.time_erase);
 }
 
 }  // namespace
