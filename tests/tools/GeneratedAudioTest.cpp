@@ -60,6 +60,27 @@ TEST(LoudnessMeter, NormalisingReachesTheTargetWithPeaksUnderTheCeiling) {
     for (float v : loud) ASSERT_LE(std::abs(v), 0.84f);
 }
 
+// A tune loops, so it lasts whole bars of four beats (one at least), and it
+// is the same file on every machine while another seed makes another tune.
+TEST(Tune, LastsWholeBarsAndEachSeedIsItsOwnTune) {
+    struct Case {
+        double length, bpm, seconds;
+    };
+    for (const Case c : {Case{26, 100, 26.4}, Case{20, 156, 20.0}, Case{0.5, 120, 2.0}}) {
+        const nlohmann::json entry = {{"tune", "t.ogg"}, {"length", c.length}, {"bpm", c.bpm}};
+        EXPECT_NEAR(
+            double(assetgen::make_tune(assetgen::Params(entry)).size()) / assetgen::kSampleRate,
+            c.seconds, 0.001)
+            << c.length << " s at " << c.bpm;
+    }
+    auto tune = [](int seed) {
+        const nlohmann::json entry = {{"tune", "t.ogg"}, {"length", 4}, {"seed", seed}};
+        return assetgen::make_tune(assetgen::Params(entry));
+    };
+    EXPECT_EQ(tune(3), tune(3));
+    EXPECT_NE(tune(3), tune(4));
+}
+
 struct Heard {
     std::string file, kind;
     std::vector<float> samples;

@@ -63,6 +63,84 @@ void echo(Track& t, size_t delay, float feedback) {
     Biquad dark = Biquad::lowpass(5000, 0.7, kSampleRate);
     for (size_t i = delay; i < t.size(); ++i) t[i] += dark.step(t[i - delay]) * feedback;
 }
+
+struct Song {
+    double root;
+    const int* scale;
+    const int* progression;
+    double beat;
+    bool drive;  // a fast tune: a kick on every beat, sixteenth hats, stabbed chords
+    std::vector<Note> motif, answer;
+
+    double bar() const { return 4 * beat; }
+    double eighth() const { return beat / 2; }
+    int chord(int b) const { return progression[b % 4]; }
+    double hz(int degree, int octave) const {
+        const int d = ((degree % 7) + 7) % 7, o = octave + (degree - d) / 7;
+        return root * std::pow(2.0, (scale[d] + 12 * o) / 12.0);
+    }
+};
+
+void drums(const Song& s, Track& out, int b, double t) {
+    if (b % 8 == 0) crash(out, t, 0.18f);
+    for (int k = 0; k < 4; ++k) {
+        if (s.drive || k % 2 == 0) kick(out, t + k * s.beat, 0.9f);
+        if (k % 2 == 1) snare(out, t + k * s.beat, s.drive ? 0.5f : 0.35f);
+    }
+    if (!s.drive && b % 2 == 1) kick(out, t + 2.5 * s.beat, 0.6f);
+    const int hats = s.drive ? 16 : 8;
+    for (int h = 0; h < hats; ++h) {
+        const bool open = h == hats - 1 && b % 2 == 1;
+        const float accent = h % (hats / 4) == 0 ? 1.0f : 0.6f;
+        hat(out, t + h * s.bar() / hats, (s.drive ? 0.15f : 0.1f) * accent, open);
+    }
+}
+
+void bass_line(const Song& s, Track& out, int b, double t) {
+    // The root kept between about 40 and 110 Hz.
+    const int chord = s.chord(b);
+    int down = -1;
+    while (s.hz(chord, down) > 110) --down;
+    const double low = s.hz(chord, down);
+    if (s.drive) {
+        for (int e = 0; e < 8; ++e)
+            bass(out, t + e * s.eighth(), s.eighth() * 0.8, e % 4 == 3 ? low * 2 : low, 0.4f);
+        return;
+    }
+    bass(out, t, s.beat * 1.5, low, 0.45f);
+    bass(out, t + 2 * s.beat, s.beat, s.hz(chord + 4, down), 0.4f);
+    bass(out, t + 3.5 * s.beat, s.eighth(), low, 0.35f);
+}
+
+void harmony(const Song& s, Track& out, Track& echoed, int b, double t) {
+    const int chord = s.chord(b);
+    for (int v : {0, 2, 4}) {
+        const double hz = s.hz(chord + v, 0);
+        if (s.drive) {
+            for (double at : {0.0, 1.5, 3.0})
+                pad(out, t + at * s.beat, s.beat * 0.45, hz, 0.1f, 0.8);
+        } else {
+            pad(out, t, s.bar() * 0.95, hz, 0.09f, 0.45);
+        }
+    }
+    static const int kBroken[] = {0, 2, 4, 7, 4, 2, 4, 7};
+    for (int e = 0; e < 8; ++e)
+        pluck(echoed, t + e * s.eighth(), s.eighth(), s.hz(chord + kBroken[e], 1), 0.1f);
+}
+
+// A A' A B over each eight bars; the answer closes the phrase on the key's root.
+void tune_line(const Song& s, Track& out, int b, double t) {
+    const int phrase_bar = b % 8;
+    const std::vector<Note>& part = phrase_bar >= 6 ? s.answer : s.motif;
+    for (const Note& n : part) {
+        if (n.slot / 8 != phrase_bar % 2) continue;
+        int degree = s.chord(b) + n.degree;
+        if (&n == &part.back() && phrase_bar == 3) degree += 2;
+        if (&n == &part.back() && phrase_bar == 7) degree = 7;
+        lead(out, t + (n.slot % 8) * s.eighth(), n.length * s.eighth() * 0.9, s.hz(degree, 1),
+             0.2f);
+    }
+}
 }  // namespace
 
 std::vector<float> make_tune(const Params& p) {
@@ -70,82 +148,31 @@ std::vector<float> make_tune(const Params& p) {
     if (len <= 0 || len > 300) throw ManifestError("a tune lasts from 0 to 300 seconds");
     const double bpm = std::clamp(p.number("bpm", 110), 40.0, 240.0);
     const bool minor = p.text("mode", "major") == "minor";
-    const double root = note_frequency(p.text("root", "C4"));
     Noise rng{uint32_t(p.whole("seed", 1)) * 2654435761u + 1};
-
-    const int* scale = minor ? kMinor : kMajor;
-    const int* chords = (minor ? kMinorProgressions : kMajorProgressions)[rng.state % 4];
-    auto degree_hz = [&](int degree, int octave) {
-        const int d = ((degree % 7) + 7) % 7, o = octave + (degree - d) / 7;
-        return root * std::pow(2.0, (scale[d] + 12 * o) / 12.0);
-    };
-    const double beat = 60.0 / bpm, bar = 4 * beat, eighth = beat / 2;
+    Song s{note_frequency(p.text("root", "C4")),
+           minor ? kMinor : kMajor,
+           (minor ? kMinorProgressions : kMajorProgressions)[rng.state % 4],
+           60.0 / bpm,
+           bpm >= 130,
+           {},
+           {}};
+    s.motif = make_motif(rng);
+    s.answer = make_motif(rng);
     // Whole bars, so the beat goes on across the loop.
-    const int bars = std::max(1, int(std::lround(len / bar)));
-    const bool drive = bpm >= 130;
-    const std::vector<Note> motif = make_motif(rng), answer = make_motif(rng);
+    const int bars = std::max(1, int(std::lround(len / s.bar())));
 
-    const double tail = 3.0;
-    const size_t loop = samples_for(bars * bar);
-    Track mix(loop + samples_for(tail), 0.0f), send(mix.size(), 0.0f), melody(mix.size(), 0.0f);
+    const size_t loop = samples_for(bars * s.bar()), ringing = samples_for(3.0);
+    Track mix(loop + ringing, 0.0f), echoed(mix.size(), 0.0f), melody(mix.size(), 0.0f);
     for (int b = 0; b < bars; ++b) {
-        const int chord = chords[b % 4];
-        const double t = b * bar;
-        // Drums.
-        if (b % 8 == 0) crash(mix, t, 0.18f);
-        for (int k = 0; k < 4; ++k) {
-            if (drive || k % 2 == 0) kick(mix, t + k * beat, 0.9f);
-            if (k % 2 == 1) snare(mix, t + k * beat, drive ? 0.5f : 0.35f);
-        }
-        if (!drive && b % 2 == 1) kick(mix, t + 2.5 * beat, 0.6f);
-        const int hats = drive ? 16 : 8;
-        for (int h = 0; h < hats; ++h) {
-            const bool open = h == hats - 1 && b % 2 == 1;
-            const float accent = h % (hats / 4) == 0 ? 1.0f : 0.6f;
-            hat(mix, t + h * bar / hats, (drive ? 0.15f : 0.1f) * accent, open);
-        }
-        // Bass, its root kept between about 40 and 110 Hz.
-        int down = -1;
-        while (degree_hz(chord, down) > 110) --down;
-        const double low = degree_hz(chord, down);
-        if (drive) {
-            for (int e = 0; e < 8; ++e)
-                bass(mix, t + e * eighth, eighth * 0.8, e % 4 == 3 ? low * 2 : low, 0.4f);
-        } else {
-            bass(mix, t, beat * 1.5, low, 0.45f);
-            bass(mix, t + 2 * beat, beat, degree_hz(chord + 4, down), 0.4f);
-            bass(mix, t + 3.5 * beat, eighth, low, 0.35f);
-        }
-        // Chords.
-        for (int v : {0, 2, 4}) {
-            const double hz = degree_hz(chord + v, 0);
-            if (drive) {
-                for (double at : {0.0, 1.5, 3.0})
-                    pad(mix, t + at * beat, beat * 0.45, hz, 0.1f, 0.8);
-            } else {
-                pad(mix, t, bar * 0.95, hz, 0.09f, 0.45);
-            }
-        }
-        // Broken chords, into the echo.
-        for (int e = 0; e < 8; ++e) {
-            static const int kShape[] = {0, 2, 4, 7, 4, 2, 4, 7};
-            pluck(send, t + e * eighth, eighth, degree_hz(chord + kShape[e], 1), 0.1f);
-        }
-        // The melody: A A' A B over each eight bars.
-        const int phrase_bar = b % 8;
-        const std::vector<Note>& part = phrase_bar >= 6 ? answer : motif;
-        const int shift = phrase_bar / 2 == 1 ? 2 : 0;
-        for (const Note& n : part) {
-            if (n.slot / 8 != phrase_bar % 2) continue;
-            const bool last = &n == &part.back();
-            const int degree = chord + n.degree + (last ? shift : 0);
-            const double at = t + (n.slot % 8) * eighth;
-            lead(melody, at, n.length * eighth * 0.9, degree_hz(degree, 1), 0.2f);
-        }
+        const double t = b * s.bar();
+        drums(s, mix, b, t);
+        bass_line(s, mix, b, t);
+        harmony(s, mix, echoed, b, t);
+        tune_line(s, melody, b, t);
     }
-    for (size_t i = 0; i < mix.size(); ++i) send[i] += melody[i] * 0.4f;
-    echo(send, samples_for(beat * 0.75), 0.35f);
-    for (size_t i = 0; i < mix.size(); ++i) mix[i] += melody[i] + send[i];
+    for (size_t i = 0; i < mix.size(); ++i) echoed[i] += melody[i] * 0.4f;
+    echo(echoed, samples_for(s.beat * 0.75), 0.35f);
+    for (size_t i = 0; i < mix.size(); ++i) mix[i] += melody[i] + echoed[i];
     // What rings past the loop's end sounds again at its start, as it does when looping.
     for (size_t i = loop; i < mix.size(); ++i) mix[(i - loop) % loop] += mix[i];
     mix.resize(loop);
