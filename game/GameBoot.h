@@ -4,12 +4,9 @@
 
 namespace game {
 
-// The tap-to-start screen.
-inline constexpr const char* kFirstScene = "GeneralGameScenes/BlackScreen";
-
 // Creates the singletons (each from its scene under Singletons/) and the first
-// scene. False, with the fault said on stderr, when a scene file is missing or
-// broken, or a singleton's root is not of its own class.
+// scene, the tap-to-start screen. False, with the fault said on stderr, when a
+// scene file is missing or broken, or a singleton's root is not of its own class.
 bool boot(engine::SceneTree& tree);
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 class ActivateItemButton final : public HudButton {
     ENGINE_CLASS(ActivateItemButton, HudButton)
 protected:
-    void on_press() override { call_player("on_item_activate"); }
+    void on_press() override;
 };
 
 }  // namespace game

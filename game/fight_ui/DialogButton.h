@@ -8,7 +8,7 @@ namespace game {
 class DialogButton final : public HudButton {
     ENGINE_CLASS(DialogButton, HudButton)
 protected:
-    void on_press() override { call_player("on_dialog_activate"); }
+    void on_press() override;
 };
 
 }  // namespace game

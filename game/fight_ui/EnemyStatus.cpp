@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneLibrary.h"
 #include "game/state/General.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -13,7 +14,8 @@ void EnemyStatus::physics_process(double) {
     if (!g->enemy_current_status.empty()) columns = int(g->enemy_current_status.size());
     g->enemy_panel_status = g->enemy_current_status;
     for (size_t i = 0; i < g->enemy_panel_status.size(); ++i)
-        if (auto icon = engine::SceneLibrary::instantiate(kIconScene)) add_child(std::move(icon));
+        if (auto icon = engine::SceneLibrary::instantiate(scenes::kEnemyStatusPanel.path))
+            add_child(std::move(icon));
 }
 
 }  // namespace game

@@ -11,8 +11,6 @@ namespace game {
 class EnemyStatus final : public engine::GridContainer {
     ENGINE_CLASS(EnemyStatus, engine::GridContainer)
 public:
-    static constexpr const char* kIconScene = "Scenes/Hud/EnemyStatusPanel";
-
     void physics_process(double delta) override;
 };
 

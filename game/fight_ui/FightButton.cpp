@@ -1,8 +1,13 @@
 #include "game/fight_ui/FightButton.h"
 
+#include "engine/core/Names.h"
 #include "game/state/General.h"
 
 namespace game {
+
+namespace {
+const engine::ChildPath<FightButton, engine::AnimationPlayer> kCooldown{"Graphic/AnimationPlayer"};
+}  // namespace
 
 ENGINE_REGISTER(FightButton) {}
 
@@ -15,7 +20,7 @@ void FightButton::physics_process(double) {
 }
 
 engine::AnimationPlayer* FightButton::cooldown() const {
-    return get_node_as<engine::AnimationPlayer>("Graphic/AnimationPlayer");
+    return kCooldown.in(*this);
 }
 
 std::string FightButton::cooldown_name() const {

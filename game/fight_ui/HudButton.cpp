@@ -1,10 +1,17 @@
 #include "game/fight_ui/HudButton.h"
 
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "game/state/General.h"
 #include "game/state/PlayerNode.h"
 
 namespace game {
+
+namespace {
+// Not every button has both.
+const engine::ChildPath<HudButton, engine::Node2D> kGraphic{"Graphic", engine::Presence::sometimes};
+const engine::ChildPath<HudButton, engine::Node2D> kIcon{"Icon", engine::Presence::sometimes};
+}  // namespace
 
 ENGINE_REGISTER(HudButton) {}
 
@@ -15,16 +22,16 @@ void HudButton::ready() {
 
 void HudButton::place_graphic() {
     const float drop = looks_pressed() ? kPressedDrop : 0.0f;
-    if (auto* group = get_node_as<engine::Node2D>("Graphic")) group->position.y = drop;
-    if (auto* icon = get_node_as<engine::Node2D>("Icon")) icon->position.y = kIconY + drop;
+    if (auto* group = kGraphic.in(*this)) group->position.y = drop;
+    if (auto* icon = kIcon.in(*this)) icon->position.y = kIconY + drop;
 }
 
 General* HudButton::general() const {
     return General::find(*this);
 }
 
-void HudButton::call_player(std::string_view method) const {
-    if (tree()) engine::call(find_player(*tree()), method);
+void HudButton::call_player(const engine::MethodName& method) const {
+    if (tree()) method(find_player(*tree()));
 }
 
 }  // namespace game

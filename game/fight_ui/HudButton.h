@@ -3,13 +3,18 @@
 // script's hooks, and the button finds General and the player. Its picture
 // moves with the finger: the child group `Graphic` sits 4 px lower and the
 // child sprite `Icon` at y 30 instead of 26 while the button looks pressed.
-#include <string_view>
-
 #include "engine/input/TouchScreenButton.h"
 
 namespace game {
 
 class General;
+}  // namespace game
+
+namespace engine {
+class MethodName;
+}  // namespace engine
+
+namespace game {
 
 class HudButton : public engine::TouchScreenButton {
     ENGINE_CLASS(HudButton, engine::TouchScreenButton)
@@ -28,7 +33,7 @@ protected:
 
     General* general() const;
     // Calls a method of the player by name; nothing without a player.
-    void call_player(std::string_view method) const;
+    void call_player(const engine::MethodName& method) const;
 };
 
 }  // namespace game

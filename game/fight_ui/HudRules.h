@@ -3,8 +3,11 @@
 // around the boss's scenes, the tree mini-game button's rule and the foods it
 // lets the player equip.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "engine/core/ChildPath.h"
 
 namespace game {
 
@@ -20,6 +23,14 @@ struct HudRules {
     // ItemIds the equip button takes from the hand.
     std::vector<int64_t> equippable;
 };
+
+// The paths of a HUD's groups, each declared beside the HUD that has it.
+template <class Owner, class T>
+std::vector<std::string> groups(std::initializer_list<const engine::ChildPath<Owner, T>*> paths) {
+    std::vector<std::string> out;
+    for (const auto* p : paths) out.emplace_back(p->path());
+    return out;
+}
 
 // The pizza and the eleven foods from tea to soda.
 std::vector<int64_t> fight_foods();

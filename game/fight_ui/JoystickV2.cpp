@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "game/state/General.h"
 
@@ -32,6 +33,11 @@ void set_direct(General& g, engine::Vec2 v) {
 }
 }  // namespace
 
+namespace {
+const engine::ChildPath<JoystickV2, engine::TouchScreenButton> kBase{"JoystickBase"};
+const engine::ChildPath<JoystickV2, engine::Sprite> kKnob{"JoystickBase/JoustickCenter"};
+}  // namespace
+
 engine::Vec2 JoystickV2::vector_towards(engine::Vec2 centre, engine::Vec2 at) {
     const double dx = double(at.x) - centre.x, dy = double(at.y) - centre.y;
     const double length = std::sqrt(dx * dx + dy * dy);
@@ -40,11 +46,11 @@ engine::Vec2 JoystickV2::vector_towards(engine::Vec2 centre, engine::Vec2 at) {
 }
 
 engine::TouchScreenButton* JoystickV2::base() const {
-    return get_node_as<engine::TouchScreenButton>("JoystickBase");
+    return kBase.in(*this);
 }
 
 engine::Sprite* JoystickV2::knob() const {
-    return get_node_as<engine::Sprite>("JoystickBase/JoustickCenter");
+    return kKnob.in(*this);
 }
 
 void JoystickV2::input(const engine::InputEvent& event) {

@@ -1,8 +1,13 @@
 #include "game/fight_ui/NailIndicator.h"
 
+#include "engine/core/Names.h"
 #include "game/state/General.h"
 
 namespace game {
+
+namespace {
+const engine::ChildPath<NailIndicator, engine::CanvasItem> kParticles{"Particles"};
+}  // namespace
 
 ENGINE_REGISTER(NailIndicator) {}
 
@@ -13,7 +18,7 @@ void NailIndicator::physics_process(double) {
     const bool nails =
         stand == "GarrowinAct1" || stand == "GarrowinAct2" || stand == "GarrowinAct3";
     set_visible(nails && !g->enemy_time_stop);
-    if (auto* particles = get_node_as<engine::CanvasItem>("Particles")) particles->hide();
+    if (auto* particles = kParticles.in(*this)) particles->hide();
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 class StandActivateButton final : public HudButton {
     ENGINE_CLASS(StandActivateButton, HudButton)
 protected:
-    void on_press() override { call_player("on_stand_activate"); }
+    void on_press() override;
 };
 
 }  // namespace game

@@ -1,9 +1,14 @@
 #include "game/fight_ui/StandAttackButton.h"
 
+#include "engine/core/Names.h"
 #include "game/fight_ui/AttackGate.h"
 #include "game/state/General.h"
 
 namespace game {
+
+namespace {
+const engine::MethodName kPlayerOnAttackActivate{"on_attack_activate", {"GGPlayer"}};
+}  // namespace
 
 ENGINE_REGISTER(StandAttackButton) {}
 
@@ -18,7 +23,7 @@ void StandAttackButton::ready() {
 
 void StandAttackButton::on_press() {
     const General* g = general();
-    if (g && cooldown_idle() && attack_gate_open(*g)) call_player("on_attack_activate");
+    if (g && cooldown_idle() && attack_gate_open(*g)) call_player(kPlayerOnAttackActivate);
 }
 
 void StandAttackButton::tick(General& g) {

@@ -2,6 +2,7 @@
 
 #include "game/state/General.h"
 #include "game/state/SceneChange.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ ENGINE_REGISTER(StandCollectionButton) {}
 void StandCollectionButton::on_press() {
     General* g = general();
     if (!g) return;
-    change_scene(*tree(), kCollectionScene, kFadeBlack);
+    change_scene(*tree(), scenes::kStandCollections.path, kFadeBlack);
     g->player_pos_save = g->player_pos;
 }
 

@@ -10,8 +10,6 @@ namespace game {
 class StandCollectionButton final : public HudButton {
     ENGINE_CLASS(StandCollectionButton, HudButton)
 public:
-    static constexpr const char* kCollectionScene = "Scenes/StandCollections";
-
 protected:
     void on_press() override;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Names.h"
 #include "engine/render/CanvasItem.h"
 #include "engine/render/Control.h"
 #include "engine/scene/SceneLibrary.h"
@@ -11,6 +12,14 @@
 #include "game/state/SceneNames.h"
 
 namespace game {
+
+namespace {
+// Only the town's HUD has them.
+const engine::ChildPath<UserInterface, engine::Control> kTreeButton{"Right_Less/MiniGameTreeButton",
+                                                                    engine::Presence::sometimes};
+const engine::ChildPath<UserInterface, engine::CanvasItem> kEquip{"Right_Less/Equip",
+                                                                  engine::Presence::sometimes};
+}  // namespace
 
 ENGINE_REGISTER(UserInterface) {
     cls.property("dialog_window_scene", &UserInterface::dialog_window_scene);
@@ -93,21 +102,24 @@ void UserInterface::show_groups(const std::vector<std::string>& groups, bool sho
         if (auto* group = get_node_as<engine::CanvasItem>(name)) group->set_visible(shown);
 }
 
+engine::Control* UserInterface::tree_button() const {
+    return kTreeButton.in(*this);
+}
+
 void UserInterface::update_tree_button(const General& g) {
-    auto* button = get_node_as<engine::Control>("Right_Less/MiniGameTreeButton");
+    auto* button = tree_button();
     if (!button) return;
     const bool quest_held = g.search_id(kTreeQuest) != -1;
     const bool games_left =
         rules_.tree_games_limit == 0 || g.tree_gold_mini_game_completed < rules_.tree_games_limit;
     button->set_visible(g.tree_mini_game_collision && quest_held && games_left);
     if (!button->visible()) return;
-    const auto* equip = get_node_as<engine::CanvasItem>("Right_Less/Equip");
+    const auto* equip = kEquip.in(*this);
     button->position = equip && equip->visible() ? kTreeBesideEquip : kTreeAlone;
 }
 
 void UserInterface::update_equip_button(const General& g) {
-    if (auto* equip = get_node_as<engine::CanvasItem>("Right_Less/Equip"))
-        equip->set_visible(equippable_in_hand(g) != 0);
+    if (auto* equip = kEquip.in(*this)) equip->set_visible(equippable_in_hand(g) != 0);
 }
 
 int64_t UserInterface::equippable_in_hand(const General& g) const {

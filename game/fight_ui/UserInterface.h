@@ -12,6 +12,11 @@
 #include "engine/core/Task.h"
 #include "engine/render/CanvasLayer.h"
 #include "game/fight_ui/HudRules.h"
+#include "game/state/SceneNames.h"
+
+namespace engine {
+class Control;
+}  // namespace engine
 
 namespace game {
 
@@ -23,19 +28,17 @@ public:
     static constexpr double kWhiteScreenWait = 2.5;
     static constexpr double kHiddenWait = 5.0;
     static constexpr double kLinesWait = 1.0;
-    static constexpr const char* kMainMenu = "GeneralGameScenes/GeneralMenu";
-    static constexpr const char* kLeafGame = "GeneralGameScenes/GarrowinAct2MiniGame";
     static constexpr engine::Vec2 kTreeBesideEquip{435.0f, 243.0f};
     static constexpr engine::Vec2 kTreeAlone{526.0f, 243.0f};
     static constexpr double kTreeQuest = 2.1;
 
     // The overlays, by scene path; a missing scene opens nothing.
-    std::string dialog_window_scene = "Scenes/DialogWindow";
-    std::string quest_panel_scene = "Scenes/QuestPanel";
-    std::string settings_scene = "GeneralGameScenes/Settings";
-    std::string fight_start_panel_scene = "Scenes/FightStartPanel";
-    std::string select_stand_scene = "Scenes/SelectStand";
-    std::string select_tehcnic_scene = "Scenes/SelectTehcnic";
+    std::string dialog_window_scene{scenes::kDialogWindow.path};
+    std::string quest_panel_scene{scenes::kQuestPanel.path};
+    std::string settings_scene{scenes::kSettings.path};
+    std::string fight_start_panel_scene{scenes::kFightStartPanel.path};
+    std::string select_stand_scene{scenes::kSelectStand.path};
+    std::string select_tehcnic_scene{scenes::kSelectTehcnic.path};
 
     // Wired to the inventory overlay, which opens or closes itself.
     engine::Signal inventory_will_activate;
@@ -68,6 +71,8 @@ private:
     void serve(General& g);
     engine::Task<> white_screen();
     void show_groups(const std::vector<std::string>& groups, bool shown);
+    // The town's tree mini-game button; null in the other HUDs.
+    engine::Control* tree_button() const;
     void update_tree_button(const General& g);
     void update_equip_button(const General& g);
     // The ItemId in hand when the equip button may take it, else 0.

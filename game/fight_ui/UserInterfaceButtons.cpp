@@ -2,7 +2,8 @@
 // and the buttons that open overlays, leave the scene or equip a food.
 #include <algorithm>
 
-#include "engine/render/CanvasItem.h"
+#include "engine/core/Names.h"
+#include "engine/render/Control.h"
 #include "game/fight_ui/DopButton.h"
 #include "game/fight_ui/Flags.h"
 #include "game/fight_ui/UserInterface.h"
@@ -10,6 +11,17 @@
 #include "game/state/SceneChange.h"
 
 namespace game {
+
+namespace {
+// The list is made here, so its name is ours to give.
+constexpr const char* kQuestPanelName = "QuestPanel";
+
+// The three ability slots, where the HUD has them.
+using Slot = engine::ChildPath<UserInterface, DopButton>;
+const Slot kSlot3{"Right_Less/TouchScreenButton3", engine::Presence::sometimes};
+const Slot kSlot4{"Right_Less/TouchScreenButton4", engine::Presence::sometimes};
+const Slot kSlot5{"Right_Less/TouchScreenButton5", engine::Presence::sometimes};
+}  // namespace
 
 void UserInterface::_on_JoystickV2_use_move_vector(engine::Vec2 move) {
     if (General* g = general()) g->velocity_player = move;
@@ -23,13 +35,13 @@ void UserInterface::_on_QuestButton_quest_activate() {
     General* g = general();
     if (!g) return;
     if (g->quest_panel_activate) {
-        if (engine::Node* list = get_node("QuestPanel")) list->queue_free();
+        if (engine::Node* list = get_node(kQuestPanelName)) list->queue_free();
         g->quest_panel_activate = false;
         return;
     }
     auto list = load(quest_panel_scene);
     if (!list) return;
-    list->set_name("QuestPanel");
+    list->set_name(kQuestPanelName);
     g->quest_panel_activate = true;
     add_child(std::move(list));
 }
@@ -48,8 +60,8 @@ void UserInterface::_on_SettingsButton_pressed() {
 }
 
 bool UserInterface::ability_charging() const {
-    for (const char* slot : {"TouchScreenButton3", "TouchScreenButton4", "TouchScreenButton5"}) {
-        const auto* button = get_node_as<DopButton>(std::string("Right_Less/") + slot);
+    for (const Slot* slot : {&kSlot3, &kSlot4, &kSlot5}) {
+        const auto* button = slot->in(*this);
         if (button && button->bubble_ostravel_running()) return true;
     }
     return false;
@@ -78,18 +90,18 @@ void UserInterface::_on_SelectTehcnicButton_pressed() {
 void UserInterface::_on_MenuButton_pressed() {
     const General* g = general();
     if (g && !g->stands_panel_activate && !g->player_block_all)
-        change_scene(*tree(), kMainMenu, kFadeBlack);
+        change_scene(*tree(), scenes::kGeneralMenu.path, kFadeBlack);
 }
 
 void UserInterface::_on_MiniGameTreeButton_pressed() {
     General* g = general();
-    const auto* button = get_node_as<engine::CanvasItem>("Right_Less/MiniGameTreeButton");
+    const auto* button = tree_button();
     if (!g || !button || !button->visible() ||
         !none_of({g->dialog_activate, g->is_invent_show, g->quest_panel_activate,
                   g->mini_game_activate, g->catscene_activated, g->player_block_all, g->attacked,
                   g->dashed}))
         return;
-    change_scene(*tree(), kLeafGame, kFadeBlack);
+    change_scene(*tree(), scenes::kGarrowinAct2MiniGame.path, kFadeBlack);
     g->player_pos_save = g->player_pos;
 }
 

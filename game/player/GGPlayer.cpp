@@ -129,6 +129,9 @@ const ChildPath<GGPlayer, engine::AnimationPlayer> kFightAnimations{"../PlayerFi
 const ChildPath<GGPlayer, engine::AnimationPlayer> kEffectAnimations{"../GeneralEffectAnimaion",
                                                                      engine::Presence::sometimes};
 const engine::ScenePath<Enemy> kEnemy{"YSorting/Enemy", scenes::kArenas};
+// The barrage's pieces, by the Zezid that throws them.
+const engine::MethodName kBarrageNailSpawn{"barrage_nail_spawn", {"GGPlayer"}};
+const engine::MethodName kBarrageArmSpawn{"barrage_arm_spawn", {"GGPlayer"}};
 
 engine::Timer* own_timer(engine::Node& owner, const char* name, double seconds) {
     auto* t = owner.make_child<engine::Timer>(seconds, true);
@@ -326,7 +329,7 @@ void GGPlayer::start_up() {
     // A block break never outlives a scene.
     g.renew_timer(g.block_glush, "block_glush");
     publish_positions();
-    if (!g.is_saves_load && scene != "TrainingArena") g.load_save();
+    if (!g.is_saves_load && scene != scenes::kTrainingArena.name) g.load_save();
     if (g.check_array(3) != -1) g.delete_item(4);
     if (g.check_array(8) != -1) g.delete_item(9);
     if (scene == scenes::kTulvarMap.name && g.player_pos_save != Vec2{}) {
@@ -372,7 +375,7 @@ void GGPlayer::physics_process(double delta) {
     move_stand_anim();
     publish_positions();
     const std::string scene = scene_name();
-    if (!has(scene, "Arena") && !has(scene, "WinScreen")) {
+    if (!has(scene, "Arena") && !has(scene, scenes::kWinScreen.name)) {
         g.hp_max = g.truly_hp_max;
         g.heart_points = g.hp_max;
     }
@@ -414,7 +417,7 @@ void GGPlayer::arena_steps(double delta) {
     if (barrage_accumulator_ > 0.075) {
         barrage_accumulator_ = 0;
         if (g.barrage_activate && has(stand_anim_->current_animation(), "_Mid"))
-            engine::call(this, g.stand_number == 6 ? "barrage_nail_spawn" : "barrage_arm_spawn");
+            (g.stand_number == 6 ? kBarrageNailSpawn : kBarrageArmSpawn)(this);
     }
     foresight_symbol(delta);
     if (!has(scene_name(), "Training")) {
@@ -504,11 +507,11 @@ engine::Node* GGPlayer::effects_parent() const {
     return g_->player_on_ysort_area && parent() ? parent() : scene_root();
 }
 
-engine::Node* GGPlayer::spawn(const std::string& scene, engine::Node* where,
+engine::Node* GGPlayer::spawn(const engine::SceneId& scene, engine::Node* where,
                               const std::function<void(engine::Node&)>& configure) const {
     if (!where) where = effects_parent();
     if (!where) return nullptr;
-    auto made = engine::SceneLibrary::instantiate(scene);
+    auto made = engine::SceneLibrary::instantiate(scene.path);
     if (!made) return nullptr;
     if (configure) configure(*made);
     return where->add_child(std::move(made));

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/SceneId.h"
 #include "engine/core/Task.h"
 #include "engine/core/Variant.h"
 #include "engine/physics/KinematicBody.h"
@@ -143,7 +144,7 @@ private:
     engine::Node* effects_parent() const;
     // A scene instanced under `parent` (effects_parent when null), set up by
     // `configure` before it enters the tree; null when it cannot be made.
-    engine::Node* spawn(const std::string& scene, engine::Node* parent = nullptr,
+    engine::Node* spawn(const engine::SceneId& scene, engine::Node* parent = nullptr,
                         const std::function<void(engine::Node&)>& configure = {}) const;
 
     // Animation and scene names are tested by their parts ("Move", "_Mid", "Arena").

@@ -40,7 +40,8 @@ void GGPlayer::stand_activate() {
     if (!g.stand_activated) {
         stand_sprite_->show();
         stand_set_texture();
-        if (auto* effect = dynamic_cast<engine::Node2D*>(spawn("Scenes/StandEffectFull", parent())))
+        if (auto* effect =
+                engine::node_cast<engine::Node2D>(spawn(scenes::kStandEffectFull, parent())))
             effect->set_global_position(global_position());
         stand_anim_->play("Show" + g.stand_direction_set);
         g.stand_activated = true;

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "game/player/GGPlayer.h"
 #include "game/state/General.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -142,7 +143,7 @@ void GGPlayer::foresight_symbol(double delta) {
     const Vec2 at = g.player_pos - Vec2{0, 55} +
                     Vec2{rx + (rx > 0 ? 17.0f : -17.0f), ry + (ry > 0 ? 10.0f : -10.0f)};
     engine::Node* symbol =
-        spawn("Scenes/BarrageSimvol", parent(), [](engine::Node& s) { s.set("type", 5); });
+        spawn(scenes::kBarrageSimvol, parent(), [](engine::Node& s) { s.set("type", 5); });
     if (symbol) symbol->set("global_position", at);
 }
 
@@ -171,7 +172,7 @@ engine::Task<> GGPlayer::hollan_steps() {
     hollan_anim_->play("Idle");
     co_await engine::wait(2.3);
     for (const char* line : kHollanLines) {
-        engine::Node* label = spawn("Scenes/HollanLabel", parent(), [line](engine::Node& l) {
+        engine::Node* label = spawn(scenes::kHollanLabel, parent(), [line](engine::Node& l) {
             l.set("label_text", std::string(line));
         });
         if (label) label->set("global_position", hollan_text_->global_position());

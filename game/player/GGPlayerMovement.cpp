@@ -151,7 +151,7 @@ engine::Task<> GGPlayer::ts_dash() {
         play_sound(dash_sound_, "TC_Dash");
     } else if (stand_is({8})) {
         engine::Node* grandparent = parent() ? parent()->parent() : nullptr;
-        spawn("Scenes/RedScreenVFX", grandparent);
+        spawn(scenes::kRedScreenVFX, grandparent);
         co_await engine::wait(0.05);
         play_sound(dash_sound_, "TE_Dash");
     }
@@ -212,7 +212,8 @@ void GGPlayer::on_ghost_timeout() {
     if (!g.dashed || g.attacked || g.player_attack_activate || g.player_block_all ||
         g.enemy_cutscene_activate || lunge)
         return;
-    if (auto* ghost = dynamic_cast<engine::Node2D*>(spawn("Scenes/DashGhostEffect", parent()))) {
+    if (auto* ghost =
+            engine::node_cast<engine::Node2D>(spawn(scenes::kDashGhostEffect, parent()))) {
         ghost->set_global_position(global_position());
         ghost->scale.x = facing_left() ? 1.0f : -1.0f;
     }

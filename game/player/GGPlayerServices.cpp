@@ -1,6 +1,7 @@
 // What the player's touch sensor reports, and the small services other
 // subsystems call on the player: the dialog request, healing, the donors'
 // hall, the held-item entry and the end of a missed spin-lesson try.
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "engine/physics/Area.h"
 #include "engine/render/CanvasItem.h"
@@ -10,6 +11,7 @@
 #include "game/player/items/SpinTrial.h"
 #include "game/state/General.h"
 #include "game/state/SceneChange.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -28,6 +30,9 @@ constexpr Interaction kInteractions[] = {
     {"Fontan", -2.03f},
 };
 constexpr size_t kFirstMatched = 11;
+
+// The held item's use, by the item's id.
+const engine::MethodName kItemActivate{"item_activate", {"GGPlayer"}};
 
 }  // namespace
 
@@ -90,7 +95,7 @@ void GGPlayer::health_up(double amount) {
     else
         g.heart_points = g.hp_max;
     engine::Node* burst =
-        spawn("Scenes/HealthUpParticles", nullptr, [amount](engine::Node& particles) {
+        spawn(scenes::kHealthUpParticles, nullptr, [amount](engine::Node& particles) {
             particles.set("one_shot", true);
             particles.set("amount", int64_t(amount * 4));
             particles.set("z_index", 1);
@@ -100,14 +105,14 @@ void GGPlayer::health_up(double amount) {
 
 void GGPlayer::thanks_panel_activate() {
     g_->player_pos_save = global_position();
-    change_scene(*tree(), "GeneralGameScenes/FullestThanks", kFadeBlack);
+    change_scene(*tree(), scenes::kFullestThanks.path, kFadeBlack);
 }
 
 void GGPlayer::on_item_activate() {
     const General& g = *g_;
     // The mini-game flag is not asked: the spin lesson is pressed through it.
     if (!ui_gate_open(false) || g.attacked || g.dashed) return;
-    engine::call(this, "item_activate", g.item_in_arm);
+    kItemActivate(this, g.item_in_arm);
 }
 
 void GGPlayer::item_activate(const std::string& index) {

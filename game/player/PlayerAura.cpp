@@ -1,26 +1,31 @@
 #include "game/player/PlayerAura.h"
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "game/state/General.h"
 
 namespace game {
 
+namespace {
+const engine::ChildPath<PlayerAura, engine::AnimationPlayer> kImages{"Animations"};
+const engine::ChildPath<PlayerAura, engine::AnimationPlayer> kColours{"Color"};
+}  // namespace
+
 ENGINE_REGISTER(PlayerAura) {}
 
 void PlayerAura::validate(std::vector<std::string>& errors) const {
-    auto* images = get_node_as<engine::AnimationPlayer>("Animations");
+    auto* images = kImages.in(*this);
     const engine::Animation* a = images ? images->animation("TextureReselect") : nullptr;
     if (!a || a->track_count() == 0 || a->track(0).key_count() == 0)
         errors.push_back("PlayerAura needs Animations with a keyed \"TextureReselect\"");
-    if (!get_node_as<engine::AnimationPlayer>("Color"))
-        errors.push_back("PlayerAura needs a Color animation player");
+    if (!kColours.in(*this)) errors.push_back("PlayerAura needs a Color animation player");
 }
 
 void PlayerAura::physics_process(double) {
     const General* g = General::find(*tree());
-    auto* images = get_node_as<engine::AnimationPlayer>("Animations");
-    auto* colours = get_node_as<engine::AnimationPlayer>("Color");
+    auto* images = kImages.in(*this);
+    auto* colours = kColours.in(*this);
     if (!g || !images || !colours) return;
     // An image is loaded only when the body's frame changes.
     if (g->player_current_frame != shown_frame_) {

@@ -1,11 +1,21 @@
 #include "game/state/AchivmentPanelMessage.h"
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "game/state/General.h"
 
 namespace game {
+
+namespace {
+using engine::ChildPath;
+// The script sits on the toast's panel, beside the toast's animation player.
+const ChildPath<AchivmentPanelMessage, engine::AnimationPlayer> kAnimation{"../AnimationPlayer"};
+const ChildPath<AchivmentPanelMessage, engine::Sprite> kIcon{"Icon"};
+const ChildPath<AchivmentPanelMessage, engine::Label> kTitle{"Title"};
+const ChildPath<AchivmentPanelMessage, engine::Label> kText{"Text"};
+}  // namespace
 
 ENGINE_REGISTER(AchivmentPanelMessage) {
     cls.method("on_animation_started", &AchivmentPanelMessage::on_animation_started);
@@ -13,7 +23,7 @@ ENGINE_REGISTER(AchivmentPanelMessage) {
 }
 
 void AchivmentPanelMessage::ready() {
-    auto* anim = get_node_as<engine::AnimationPlayer>("../AnimationPlayer");
+    auto* anim = kAnimation.in(*this);
     if (!anim) return finish();
     anim->play("Idle");
 }
@@ -23,12 +33,12 @@ void AchivmentPanelMessage::on_animation_started(const std::string& name) {
     if (name != "Idle" || !g) return;
     if (g->avivements_message.empty()) return finish();
     const int64_t id = g->avivements_message.front();
-    if (auto* icon = get_node_as<engine::Sprite>("Icon")) icon->frame = int(id);
+    if (auto* icon = kIcon.in(*this)) icon->frame = int(id);
     const engine::Dict* record =
         id >= 0 && id < int64_t(g->acvivements.size()) ? &g->acvivements[size_t(id)] : nullptr;
-    if (auto* title = get_node_as<engine::Label>("Title"))
+    if (auto* title = kTitle.in(*this))
         title->set_text(record ? record->get("NAME").as_string() : std::string());
-    if (auto* text = get_node_as<engine::Label>("Text"))
+    if (auto* text = kText.in(*this))
         text->set_text(record ? record->get("TREBOVANIA").as_string() : std::string());
     take_head_later();
 }
@@ -51,7 +61,7 @@ engine::Task<> AchivmentPanelMessage::replay_after_popups() {
         General* g = General::find(*this);
         return g && g->message_activate;
     });
-    if (auto* anim = get_node_as<engine::AnimationPlayer>("../AnimationPlayer")) anim->play("Idle");
+    if (auto* anim = kAnimation.in(*this)) anim->play("Idle");
 }
 
 // The whole toast goes, its root with it.

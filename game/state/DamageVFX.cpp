@@ -1,10 +1,15 @@
 #include "game/state/DamageVFX.h"
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "game/state/General.h"
 
 namespace game {
+
+namespace {
+const engine::ChildPath<DamageVFX, engine::AnimationPlayer> kAnimation{"AnimationPlayer"};
+}  // namespace
 
 ENGINE_REGISTER(DamageVFX) {
     cls.method("on_animation_finished", &DamageVFX::on_animation_finished);
@@ -29,7 +34,7 @@ std::string DamageVFX::animation_for(int64_t code) {
 
 void DamageVFX::ready() {
     General* g = General::find(*this);
-    auto* anim = get_node_as<engine::AnimationPlayer>("AnimationPlayer");
+    auto* anim = kAnimation.in(*this);
     playing_ = g ? animation_for(g->block_damage) : std::string();
     if (!anim || !anim->has_animation(playing_)) return queue_free();
     anim->play(playing_);

@@ -1,9 +1,11 @@
 #include "game/state/General.h"
 
+#include "engine/core/NodeCast.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "engine/io/DataDir.h"
 #include "game/state/SaveKeeper.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -70,7 +72,7 @@ General::General() : save_keeper_(std::make_unique<SaveKeeper>()) {
 General::~General() = default;
 
 General* General::find(const engine::SceneTree& tree) {
-    return dynamic_cast<General*>(tree.singleton("General"));
+    return engine::node_cast<General>(tree.singleton(scenes::kGeneral.name));
 }
 
 General* General::find(const engine::Node& node) {

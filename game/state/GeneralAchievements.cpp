@@ -14,8 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kToastScene = "Scenes/AchivmentPanelMessage";
-
 bool holds(const std::vector<int64_t>& list, int64_t v) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
@@ -124,7 +122,7 @@ engine::Task<> General::acvivements_message_show() {
     });
     // The toast on screen drains whatever was queued meanwhile.
     if (avivements_message_activate) co_return;
-    auto toast = engine::SceneLibrary::instantiate(kToastScene);
+    auto toast = engine::SceneLibrary::instantiate(scenes::kAchivmentPanelMessage.path);
     if (!toast) co_return;
     avivements_message_activate = true;
     tree()->root()->add_child(std::move(toast));

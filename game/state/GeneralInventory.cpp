@@ -7,6 +7,7 @@
 
 #include "engine/scene/DataFile.h"
 #include "game/state/General.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ int64_t whole_count(float count) {
 }  // namespace
 
 bool General::scene_holds_back_item_lines() const {
-    return current_scene_name.find("Shop") != std::string::npos;
+    return current_scene_name.find(scenes::kShop.name) != std::string::npos;
 }
 
 void General::add_item(int64_t item_index, int64_t count, bool show_message) {

@@ -3,23 +3,28 @@
 #include <limits>
 
 #include "engine/audio/AudioStreamPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "game/state/MusicFamily.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kPlayer = "Player";
+const engine::ChildPath<GeneralMusicPlayer, engine::AudioStreamPlayer> kPlayer{"Player"};
 
 // Scenes that keep the music paused every tick they are current.
 bool silent_scene(const std::string& name) {
-    return name == "BlackScreen" || name == "GeneralMenu";
+    return name == scenes::kBlackScreen.name || name == scenes::kGeneralMenu.name;
 }
 
 // The end of a track picks the next one by the family of the track that
 // ended, not by the current scene (a fight track ending on the win screen).
-constexpr std::pair<const char*, const char*> kNextByTrackWord[] = {
-    {"Default", "TulvarMap"}, {"Fight", "TrainingArena"}, {"Cafe", "CafeShop"}, {"Shop", "Shop"}};
+constexpr std::pair<const char*, std::string_view> kNextByTrackWord[] = {
+    {"Default", scenes::kTulvarMap.name},
+    {"Fight", scenes::kTrainingArena.name},
+    {"Cafe", scenes::kCafeShop.name},
+    {"Shop", scenes::kShop.name}};
 }  // namespace
 
 ENGINE_REGISTER(GeneralMusicPlayer) {
@@ -31,11 +36,11 @@ ENGINE_REGISTER(GeneralMusicPlayer) {
 }
 
 GeneralMusicPlayer* GeneralMusicPlayer::find(const engine::SceneTree& tree) {
-    return dynamic_cast<GeneralMusicPlayer*>(tree.singleton("GeneralMusicPlayer"));
+    return engine::node_cast<GeneralMusicPlayer>(tree.singleton(scenes::kGeneralMusicPlayer.name));
 }
 
 engine::AudioStreamPlayer* GeneralMusicPlayer::player() const {
-    return get_node_as<engine::AudioStreamPlayer>(kPlayer);
+    return kPlayer.in(*this);
 }
 
 void GeneralMusicPlayer::ready() {
@@ -106,15 +111,15 @@ bool GeneralMusicPlayer::is_heard() const {
 void GeneralMusicPlayer::on_track_finished() {
     for (auto [word, scene] : kNextByTrackWord) {
         if (last_track_.find(word) == std::string::npos) continue;
-        theme_resong(scene);
+        theme_resong(std::string(scene));
         return;
     }
 }
 
 void GeneralMusicPlayer::validate(std::vector<std::string>& errors) const {
     if (!player())
-        errors.push_back(std::string("GeneralMusicPlayer needs an AudioStreamPlayer child named ") +
-                         kPlayer);
+        errors.push_back("GeneralMusicPlayer needs an AudioStreamPlayer child named " +
+                         std::string(kPlayer.path()));
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/io/ValueWriter.h"
 #include "game/state/General.h"
 #include "game/state/SaveKeeper.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
@@ -247,7 +248,7 @@ std::string General::encode_save() const {
 
 void General::save_save() {
     check_variables_null();
-    if (current_scene_name == "TrainingArena" || saves_file.empty()) return;
+    if (current_scene_name == scenes::kTrainingArena.name || saves_file.empty()) return;
     // A failed write leaves the previous file whole; the next save tries again.
     save_keeper_->write(saves_file, encode_save());
 }

@@ -1,11 +1,17 @@
 #include "game/state/MessagePopup.h"
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Names.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/Label.h"
 #include "game/state/General.h"
 
 namespace game {
+
+namespace {
+const engine::ChildPath<MessagePopup, engine::Label> kLabel{"CenterTopMessage"};
+const engine::ChildPath<MessagePopup, engine::AnimationPlayer> kAnimation{"AnimationPlayer"};
+}  // namespace
 
 ENGINE_REGISTER(MessagePopup) {
     cls.method("on_animation_finished", &MessagePopup::on_animation_finished);
@@ -13,9 +19,8 @@ ENGINE_REGISTER(MessagePopup) {
 
 void MessagePopup::ready() {
     General* g = General::find(*this);
-    if (auto* label = get_node_as<engine::Label>("CenterTopMessage"); label && g)
-        label->set_text(g->text_message);
-    auto* anim = get_node_as<engine::AnimationPlayer>("AnimationPlayer");
+    if (auto* label = kLabel.in(*this); label && g) label->set_text(g->text_message);
+    auto* anim = kAnimation.in(*this);
     if (!anim) return queue_free();
     anim->play("Idle");
 }

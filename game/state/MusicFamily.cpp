@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 
+#include "game/state/SceneNames.h"
+
 namespace game {
 
 namespace {
-constexpr std::string_view kTownScenes[] = {"TulvarMap"};
-constexpr std::string_view kFightScenes[] = {"DefaultEnemyArena", "TrainingArena",
-                                             "BullingEnemyArena", "VarkonEnemyArena"};
-constexpr std::string_view kShopScenes[] = {"Shop"};
-constexpr std::string_view kCafeScenes[] = {"CafeShop"};
+constexpr std::string_view kTownScenes[] = {scenes::kTulvarMap.name};
+constexpr std::string_view kFightScenes[] = {
+    scenes::kDefaultEnemyArena.name, scenes::kTrainingArena.name, scenes::kBullingEnemyArena.name,
+    scenes::kVarkonEnemyArena.name};
+constexpr std::string_view kShopScenes[] = {scenes::kShop.name};
+constexpr std::string_view kCafeScenes[] = {scenes::kCafeShop.name};
 
 constexpr MusicTrack kTownTracks[] = {
     {"DefaultMapTheme1", "music/GeneralTheme1.ogg"},

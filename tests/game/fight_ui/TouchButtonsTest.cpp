@@ -3,6 +3,7 @@
 #include "game/fight_ui/DopButton.h"
 #include "game/fight_ui/TechnicButton.h"
 #include "tests/game/fight_ui/HudFixture.h"
+#include "tests/support/CallExisting.h"
 
 namespace test {
 namespace {
@@ -15,8 +16,8 @@ protected:
     TouchButtons() { enter_arena(); }
     // The player calls a button back by its path, as the player node does.
     void player_calls(const std::string& path, const std::string& method) {
-        engine::call(h.tree().root()->get_node("/root/DefaultEnemyArena/GUI/Right_Less/" + path),
-                     method);
+        call_existing(h.tree().root()->get_node("/root/DefaultEnemyArena/GUI/Right_Less/" + path),
+                      method);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/render/TileMap.h"
 #include "game/fight_ui/JoystickV2.h"
 #include "tests/game/flow/FlowTest.h"
+#include "tests/support/CallExisting.h"
 #include "tests/support/Screenshot.h"
 
 namespace test {
@@ -30,7 +31,7 @@ TEST_F(TownMap, ADashInTheTownGoesItsLengthEveryWay) {
         h.step_seconds(3.5);  // the dash's own cooldown
         const engine::Vec2 from = player->global_position();
         g.direct = direction;
-        engine::call(player, "dash", std::string("DefaultDash"));
+        call_existing(player, "dash", std::string("DefaultDash"));
         h.step_seconds(1);
         const engine::Vec2 moved = player->global_position() - from;
         EXPECT_NEAR(moved.x, length.x, 1.0f);
@@ -41,7 +42,7 @@ TEST_F(TownMap, ADashInTheTownGoesItsLengthEveryWay) {
     player->set_global_position({g.right_block_position.x - 160, player->global_position().y});
     h.step();
     g.direct = "Right";
-    engine::call(player, "dash", std::string("DefaultDash"));
+    call_existing(player, "dash", std::string("DefaultDash"));
     h.step_seconds(1);
     EXPECT_NEAR(player->global_position().x, g.right_block_position.x - 35, 1.0f);
 }

@@ -55,6 +55,11 @@ const std::vector<std::string> kWaiting = {
     "MundrelEffectSecondAttack",
     // Methods not built yet.
     "GGPlayer.sorvane_damage",
+    // The player's talk entry, technique and barrage pieces.
+    "GGPlayer.on_dialog_activate",
+    "GGPlayer.spin_default_go",
+    "GGPlayer.barrage_nail_spawn",
+    "GGPlayer.barrage_arm_spawn",
 };
 
 std::vector<std::string> game_scene_files() {

@@ -14,6 +14,7 @@
 #include "tests/game/player/StubButton.h"
 #include "tests/game/player/StubEnemy.h"
 #include "tests/support/ArenaBounds.h"
+#include "tests/support/CallExisting.h"
 #include "tests/support/GameHarness.h"
 
 namespace test {
@@ -42,10 +43,10 @@ public:
     }
     engine::AnimationPlayer& body() { return *player().body_animations(); }
     engine::AnimationPlayer& zezid() { return *player().stand_animations(); }
-    void call(const char* method) { engine::call(&player(), method); }
+    // A method the player lacks fails the test.
     template <class... A>
     void call(const char* method, A&&... args) {
-        engine::call(&player(), method, std::forward<A>(args)...);
+        call_existing(&player(), method, std::forward<A>(args)...);
     }
     void step(uint64_t ticks = 1) { h.step(ticks); }
     void seconds(double s) { h.step_seconds(s); }

@@ -6,6 +6,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "game/state/General.h"
+#include "tests/support/CallExisting.h"
 
 namespace test {
 
@@ -41,7 +42,7 @@ void StubEnemy::player_damage(double amount_hp, int64_t amount_dist, bool block_
     g.heart_points -= loss;
     g.damage_for_player_counts += loss;
     if (amount_dist <= 0) {
-        engine::call(get_node("../GGPlayer"), "enemy_empty_attack");
+        call_existing(get_node("../GGPlayer"), "enemy_empty_attack");
         return;
     }
     auto* fa = get_node_as<engine::AnimationPlayer>("../PlayerFightAnimations");

@@ -1,5 +1,6 @@
 #include "engine/core/Node.h"
 #include "tests/game/state/StateTest.h"
+#include "tests/support/CallExisting.h"
 
 namespace test {
 namespace {
@@ -85,9 +86,9 @@ TEST_F(Inventory, ShopScenesAndQuietCallsGatherNoLines) {
 // Call-by-name fills a missing argument with its kind's zero; for the pop-up
 // flag the default must still be true.
 TEST_F(Inventory, CallByNameShowsTheLineUnlessToldNotTo) {
-    engine::call(&g, "add_item", 0, 2);
+    call_existing(&g, "add_item", 0, 2);
     EXPECT_EQ(g.item_name, "\n+ Стрелы: 2");
-    engine::call(&g, "remove_item", 1, 1, false);
+    call_existing(&g, "remove_item", 1, 1, false);
     EXPECT_EQ(g.item_name, "");
     EXPECT_EQ(g.check_array_item_count(0), 1);
 }
