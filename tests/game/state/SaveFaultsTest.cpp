@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -85,6 +88,43 @@ TEST_F(SaveFaults, AnUnreadableSaveIsSaidOnceAndNeverSavedOver) {
         EXPECT_NE(said.find(std::strerror(c.error)), std::string::npos) << said;
         EXPECT_EQ(read_bytes(file), old);
     }
+}
+
+// The same refusal from the operating system itself: a child that may not
+// read the file (root's child becomes nobody first, since root reads anything)
+// boots, plays and saves, and the file keeps every byte.
+TEST_F(SaveFaults, ASaveTheUserMayNotReadIsNeverSavedOver) {
+    const std::string old = a_played_save();
+    GameHarness run{GameHarness::Options{.boot = false}};
+    const fs::path file = run.data_dir() / "GENERAL.save";
+    write_bytes(file, old);
+    fs::permissions(file, fs::perms::none);
+    fs::permissions(run.data_dir(), fs::perms::all);
+    TempDir logs;
+    const fs::path said_file = logs.path() / "stderr";
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = ::open(said_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(3);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(4);
+        engine::SceneTree tree;
+        if (!game::boot(tree)) _exit(5);
+        for (int i = 0; i < 30; ++i) tree.step();
+        game::General& g = *game::General::find(tree);
+        const bool defaults = g.money != 4242;
+        g.money = 1;
+        save(g);
+        _exit(defaults ? 0 : 6);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const std::string said = read_bytes(said_file);
+    EXPECT_EQ(count_of(said, "cannot be read"), 1u) << said;
+    EXPECT_NE(said.find(std::strerror(EACCES)), std::string::npos) << said;
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(read_bytes(file), old);
 }
 
 // A FIFO would block a plain open until a writer comes; it, and a folder,
