@@ -70,12 +70,12 @@ TEST(GeneratedAssets, PicturesDecodeAtTheirStatedSizes) {
     }
 }
 
-// A drawing comes as its sheet and the sheet's twin at twice the size, which
-// a large window draws instead; a twin of any other size would cut its frames wrong.
-TEST(GeneratedAssets, EveryDrawingHasItsTwinAtTwiceTheSize) {
+// A drawing, an icon and a button come with twins at twice the size, which a
+// large window draws instead; a twin of any other size would cut its frames wrong.
+TEST(GeneratedAssets, EveryPictureHasItsTwinAtTwiceTheSize) {
     size_t drawings = 0;
     for (const auto& e : manifest()) {
-        if (e.kind != "drawing") continue;
+        if (e.kind != "drawing" && e.kind != "icon" && e.kind != "button") continue;
         for (size_t i = 0; i + 1 < e.files.size(); i += 2) {
             SDL_Surface* plain = IMG_Load((kGenerated / e.files[i]).c_str());
             SDL_Surface* twin = IMG_Load((kGenerated / e.files[i + 1]).c_str());

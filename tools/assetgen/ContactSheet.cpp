@@ -57,12 +57,13 @@ std::map<std::string, std::vector<ContactSheet::Picture>> ContactSheet::families
     for (const ManifestEntry& e : entries) {
         const Params p(e.fields);
         Size frame = p.size("frame", {0, 0});
-        if (frame.w == 0 && p.has("glyphs")) frame = p.size("size", {0, 0});
-        // A drawing's files after the first are its twin and its outlines.
+        if (frame.w == 0 && (p.has("glyphs") || p.has("pictures"))) frame = p.size("size", {0, 0});
+        // A drawing's files after the first are its twin and its outlines;
+        // the twins at twice the size show the same pictures again.
         const size_t shown = e.kind == "drawing" ? 1 : e.files.size();
         for (size_t i = 0; i < shown; ++i) {
             const std::filesystem::path f(e.files[i]);
-            if (f.extension() != ".png") continue;
+            if (f.extension() != ".png" || f.stem().string().ends_with("@2x")) continue;
             out[f.parent_path().string()].push_back({e.files[i], frame});
         }
     }

@@ -58,7 +58,7 @@ void icon_at(Image& img, GlyphFont& font, const std::filesystem::path& root, con
 }  // namespace
 
 Image paint_icon(const Params& p, GlyphFont& font, const std::filesystem::path& source_root) {
-    const Size s = p.size("size", {32, 32});
+    const Size s = p.size("size", kIconSize);
     const Rgba c = p.colour("color", "gold");
     const size_t count =
         std::max<size_t>({1, p.texts("glyphs").size(), p.texts("pictures").size()});
@@ -70,7 +70,7 @@ Image paint_icon(const Params& p, GlyphFont& font, const std::filesystem::path& 
 
 Image paint_button(const Params& p, GlyphFont& font, const std::filesystem::path& source_root,
                    bool pressed) {
-    const Size s = p.size("size", {64, 64});
+    const Size s = p.size("size", kButtonSize);
     const Rgba base = p.colour("color", "blue");
     const std::string shape = p.text("shape", "circle");
     if (shape != "circle" && shape != "rectangle")

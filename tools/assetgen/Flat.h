@@ -23,6 +23,10 @@
 
 namespace assetgen {
 
+// The sizes of an icon and a button whose entry gives none.
+inline constexpr Size kIconSize{32, 32};
+inline constexpr Size kButtonSize{64, 64};
+
 // `source_root` is the assets folder whose art/ holds the pictures.
 Image paint_icon(const Params& p, GlyphFont& font, const std::filesystem::path& source_root);
 Image paint_button(const Params& p, GlyphFont& font, const std::filesystem::path& source_root,

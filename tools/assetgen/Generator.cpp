@@ -44,6 +44,17 @@ std::vector<ManifestEntry> Generator::parse(std::string_view manifest_text,
         e.files.push_back(Params(j).text(e.kind.c_str(), ""));
         if (e.kind == "button" && j.contains("pressed"))
             e.files.push_back(Params(j).text("pressed", ""));
+        // Icons and buttons come with twins at twice the size, as drawings do,
+        // so a large window shows the HUD as crisp as its text.
+        if (e.kind == "icon" || e.kind == "button") {
+            std::vector<std::string> paired;
+            for (const std::string& f : e.files) {
+                check_path(f);
+                paired.push_back(f);
+                paired.push_back(Drawing::detail_path(f));
+            }
+            e.files = std::move(paired);
+        }
         if (e.kind == "drawing") {
             check_path(e.files[0]);
             e.files = Drawing(source_root, e.files[0], Params(j)).files();
@@ -78,9 +89,18 @@ void Generator::make(const ManifestEntry& e, const std::filesystem::path& out) {
     if (e.kind == "building") return save(paint_building(p), e.files[0]);
     if (e.kind == "effect") return save(paint_effect(p), e.files[0]);
     GlyphFont font(font_file_);
-    if (e.kind == "icon") return save(paint_icon(p, font, source_root_), e.files[0]);
-    save(button_faces(e, font, false), e.files[0]);
-    if (e.files.size() > 1) save(button_faces(e, font, true), e.files[1]);
+    const Size size = p.size("size", e.kind == "icon" ? kIconSize : kButtonSize);
+    for (const int scale : {1, Drawing::kDetailScale}) {
+        ManifestEntry at = e;
+        at.fields["size"] = {size.w * scale, size.h * scale};
+        const size_t twin = scale == 1 ? 0 : 1;
+        if (e.kind == "icon") {
+            save(paint_icon(Params(at.fields), font, source_root_), e.files[twin]);
+            continue;
+        }
+        save(button_faces(at, font, false), e.files[twin]);
+        if (e.files.size() > 2) save(button_faces(at, font, true), e.files[2 + twin]);
+    }
 }
 
 Image Generator::button_faces(const ManifestEntry& e, GlyphFont& font, bool pressed) const {

@@ -20,7 +20,10 @@ namespace assetgen {
 
 struct ManifestEntry {
     std::string kind;
-    std::vector<std::string> files;  // a button its pressed face, a drawing its twins
+    // A drawing: its sheet, then the sheet's twin at twice the size, then its
+    // outlines, each followed by its twin; an icon or a button: each face
+    // followed by its twin (a button's pressed face second).
+    std::vector<std::string> files;
     nlohmann::json fields;
 };
 
