@@ -170,5 +170,33 @@ TEST(TrainingDummy, TheEndOfColdPutsTheTimeScaleBack) {
     EXPECT_TRUE(a.g.time_erase);
 }
 
+TEST(TrainingDummy, TheTreeHopComesEvenDuringASeries) {
+    EnemyArena a("dummy");
+    a.hit("SpinBall");
+    a.seconds(0.2);
+    a.hit("PbTree");
+    bool hopped = false;
+    for (int t = 0; t < 24 && !hopped; ++t) {
+        a.step();
+        hopped = a.moves().current_animation() == "JumpEnemy";
+    }
+    EXPECT_TRUE(hopped);
+    a.seconds(4);
+    EXPECT_NEAR(a.g.all_damage_tren, 4 + 6, 1e-9);
+}
+
+TEST(TrainingDummy, AStopRequestEndsTheRunningSeriesOnly) {
+    EnemyArena a("dummy");
+    a.hit("SpinBall");  // 5 steps of 0.8, 0.5 s apart
+    a.seconds(0.6);
+    a.enemy().signal_to_stop_passive_damage = true;  // as the ice symbol asks
+    a.seconds(3);
+    EXPECT_NEAR(a.g.all_damage_tren, 1.6, 1e-9) << "two steps, then the request ends it";
+    EXPECT_FALSE(a.enemy().signal_to_stop_passive_damage);
+    a.hit("SpinBall");
+    a.seconds(3);
+    EXPECT_NEAR(a.g.all_damage_tren, 1.6 + 4, 1e-9) << "the next series runs in full";
+}
+
 }  // namespace
 }  // namespace test

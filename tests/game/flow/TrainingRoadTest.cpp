@@ -69,6 +69,7 @@ TEST_F(TrainingRoad, TheTotalShowsResetsAndOutlivesAReload) {
     g.all_damage_tren = 4;
     auto* old_dummy = h.node_as<game::EnemyCore>("YSorting/Enemy");
     old_dummy->health = -30;
+    g.block_glush.get()->start(5);  // the block button's lock
     tap_reload();
     finish_change();
     h.step();
@@ -77,6 +78,7 @@ TEST_F(TrainingRoad, TheTotalShowsResetsAndOutlivesAReload) {
     EXPECT_EQ(h.scene_name(), "TrainingArena");
     EXPECT_EQ(dummy->health, -1) << "a fresh dummy";
     EXPECT_EQ(total_label(), "Общий урон: 4");
+    EXPECT_TRUE(g.block_glush.is_stopped()) << "the reloaded arena starts with no cooldown";
 
     enter("GeneralGameScenes/GeneralMenu");
     EXPECT_EQ(g.all_damage_tren, 0) << "the main menu ends the training";
