@@ -9,6 +9,7 @@
 
 #include "engine/core/Timer.h"
 #include "engine/ui/ProgressBar.h"
+#include "game/enemies/TrenirovkaEnemy.h"
 #include "tests/game/enemies/EnemyFixture.h"
 
 namespace test {
@@ -196,6 +197,19 @@ TEST(TrainingDummy, AStopRequestEndsTheRunningSeriesOnly) {
     a.hit("SpinBall");
     a.seconds(3);
     EXPECT_NEAR(a.g.all_damage_tren, 1.6 + 4, 1e-9) << "the next series runs in full";
+}
+
+TEST(TrainingDummy, ItStandsInTheLookItsSceneAsks) {
+    for (bool block_full : {false, true}) {
+        SCOPED_TRACE(block_full ? "block_full" : "plain");
+        EnemyArena a("dummy");
+        a.h.node_as<game::TrenirovkaEnemy>("YSorting/Enemy")->block_full = block_full;
+        a.step();
+        EXPECT_EQ(a.enemy().body_animations()->current_animation(), block_full ? "Attack" : "Idle");
+        a.hit("StandAttack");
+        a.step(3);
+        EXPECT_EQ(a.enemy().body_animations()->current_animation(), "Hit") << "not while hit";
+    }
 }
 
 }  // namespace
