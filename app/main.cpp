@@ -31,10 +31,6 @@ int main(int argc, char** argv) {
     if (!options->data_dir.empty()) engine::DataDir::set(options->data_dir);
     if (options->seed) engine::Random::global().seed(*options->seed);
 
-    // Headless runs and screenshots stay silent; otherwise the sound device, if there is one.
-    if (!options->headless && options->screenshot_file.empty())
-        engine::AudioServer::set_backend(engine::SdlAudioBackend::open_or_silent());
-
     engine::SceneTree tree;
     if (!game::boot(tree)) {
         std::fprintf(stderr, "tulvar: the game's scene files are missing or broken\n");
@@ -50,5 +46,10 @@ int main(int argc, char** argv) {
     // Every screen speaks through its texts: a picture or a window without them is no game.
     if (!engine::FontLibrary::available()) return 1;
     if (!options->screenshot_file.empty()) return engine::run_screenshot(tree, *options);
-    return engine::run_window(tree, *options, "Tulvar");
+    // Headless runs and screenshots stay silent; a window gets the sound
+    // device, if there is one, once its first frame shows (a device that
+    // fails to open can take a tenth of a second to say so).
+    return engine::run_window(tree, *options, "Tulvar", [&tree] {
+        engine::AudioServer::of(tree).use_backend(engine::SdlAudioBackend::open_or_silent());
+    });
 }

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationReader.h"
 #include "engine/anim/ValueBlend.h"
+#include "engine/audio/AudioServer.h"
 
 namespace engine {
 
@@ -71,6 +72,17 @@ void AnimationPlayer::set_animation_data(const VariantList& data) {
     // A name given twice is reported by the reader; the first one stays.
     for (Animation& a : AnimationReader::read(data, data_errors_))
         if (!has_animation(a.name())) add_animation(std::move(a));
+}
+
+void AnimationPlayer::enter_tree() {
+    AudioServer& audio = AudioServer::of(*tree());
+    for (const auto& [name, a] : library_)
+        for (size_t t = 0; t < a->track_count(); ++t) {
+            const AnimationTrack& track = a->track(t);
+            if (track.kind() != AnimationTrack::Kind::Sound) continue;
+            for (size_t k = 0; k < track.key_count(); ++k)
+                if (track.key(k).value.is_string()) audio.preload(track.key(k).value.as_string());
+        }
 }
 
 void AnimationPlayer::play(const std::string& name) {

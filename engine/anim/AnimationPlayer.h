@@ -81,6 +81,8 @@ public:
     Signal animation_finished;  // (name)
 
     void ready() override;
+    // Loads the sounds its tracks play, with its scene rather than on a tick.
+    void enter_tree() override;
     void physics_process(double delta) override;
     void validate(std::vector<std::string>& errors) const override;
 

@@ -15,7 +15,8 @@ namespace {
 constexpr int kMaxTicksPerFrame = 5;
 }
 
-int run_window(SceneTree& tree, const AppOptions& options, const std::string& title) {
+int run_window(SceneTree& tree, const AppOptions& options, const std::string& title,
+               const std::function<void()>& after_first_frame) {
     // Touches come as finger events only, the mouse as the mouse only.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -36,7 +37,10 @@ int run_window(SceneTree& tree, const AppOptions& options, const std::string& ti
     int frames = 0;
     double lag = 0.0;
     uint64_t done = 0;
+    auto all_done = [&] { return options.ticks && done >= *options.ticks; };
+    // The first frame is drawn at once, before any tick is due.
     bool redraw = true;
+    bool first_frame_done = false;
     for (;;) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window->sdl_window(), &w, &h);
@@ -50,13 +54,12 @@ int run_window(SceneTree& tree, const AppOptions& options, const std::string& ti
         lag += double(now - last) / frequency;
         last = now;
         int ticks = 0;
-        while (lag >= SceneTree::kTickSeconds && ticks < kMaxTicksPerFrame) {
+        while (lag >= SceneTree::kTickSeconds && ticks < kMaxTicksPerFrame && !all_done()) {
             tree.step();
             ++done;
             ++ticks;
             lag -= SceneTree::kTickSeconds;
             if (tree.quit_requested()) return tree.quit_code();
-            if (options.ticks && done >= *options.ticks) return 0;
         }
         // After a stall, go on from now rather than racing to catch up.
         if (ticks == kMaxTicksPerFrame) lag = 0.0;
@@ -67,6 +70,15 @@ int run_window(SceneTree& tree, const AppOptions& options, const std::string& ti
             window->present();
             ++frames;
             redraw = false;
+            // The last tick's frame is shown before the run ends (with
+            // --ticks 0, the first frame, as soon as it can be).
+            if (all_done()) return 0;
+            if (!first_frame_done) {
+                first_frame_done = true;
+                if (after_first_frame) after_first_frame();
+                // Its wait is not time the game owes ticks for.
+                last = SDL_GetPerformanceCounter();
+            }
         } else {
             // Nothing new to show until the next tick is due.
             SDL_Delay(Uint32((SceneTree::kTickSeconds - lag) * 1000.0));

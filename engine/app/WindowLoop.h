@@ -3,6 +3,7 @@
 // real time (a stall is not caught up beyond a few ticks), a frame drawn
 // after the ticks, vertical sync and the frame rate exchanged through
 // DisplayService.
+#include <functional>
 #include <string>
 
 #include "engine/app/AppOptions.h"
@@ -11,6 +12,9 @@
 namespace engine {
 
 // Returns the process exit code: 1, with a message, when no window opens.
-int run_window(SceneTree& tree, const AppOptions& options, const std::string& title);
+// `after_first_frame` runs once the first frame is on screen: what may keep
+// the player waiting (opening the sound device) waits until then.
+int run_window(SceneTree& tree, const AppOptions& options, const std::string& title,
+               const std::function<void()>& after_first_frame = {});
 
 }  // namespace engine

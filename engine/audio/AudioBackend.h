@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 
@@ -15,8 +16,14 @@ public:
     using VoiceId = uint64_t;  // 0: nothing is sounding (no device, no free channel)
 
     virtual ~AudioBackend() = default;
-    // A decoded OGG, MP3 or WAV file; null when it cannot be read.
-    virtual std::shared_ptr<const AudioClip> load(const std::filesystem::path& file) = 0;
+    // An OGG, MP3 or WAV file ready to play; null when it cannot be read.
+    // `known_length` comes from the asset build's table: with it a backend
+    // that needs no samples, or streams them, does not open the file here.
+    virtual std::shared_ptr<const AudioClip> load(const std::filesystem::path& file,
+                                                  std::optional<double> known_length) = 0;
+    std::shared_ptr<const AudioClip> load(const std::filesystem::path& file) {
+        return load(file, std::nullopt);
+    }
     virtual VoiceId start(std::shared_ptr<const AudioClip> clip, double from_seconds, float gain,
                           float pitch) = 0;
     virtual void stop(VoiceId voice) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioLengths.h"
 #include "engine/audio/AudioStreamPlayer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/scene/AssetPaths.h"
@@ -31,6 +32,18 @@ AudioServer::AudioServer()
 }
 
 AudioServer::~AudioServer() = default;
+
+void AudioServer::use_backend(std::shared_ptr<AudioBackend> backend) {
+    if (!backend || backend == backend_) return;
+    set_backend(backend);
+    auto players = players_;
+    for (auto& p : players)
+        if (AudioStreamPlayer* player = p.get()) player->drop_voice();
+    clips_.clear();
+    backend_ = std::move(backend);
+    for (auto& p : players)
+        if (AudioStreamPlayer* player = p.get()) player->restore_voice();
+}
 
 int AudioServer::index_of(std::string_view bus) const {
     for (size_t i = 0; i < buses_.size(); ++i)
@@ -74,12 +87,45 @@ float AudioServer::bus_gain(std::string_view bus) const {
 }
 
 std::shared_ptr<const AudioClip> AudioServer::clip(const std::string& path) {
-    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-    auto file = AssetPaths::resolve(path);
-    auto loaded = file ? backend_->load(*file) : nullptr;
+    ++asks_;
+    if (auto it = clips_.find(path); it != clips_.end()) {
+        it->second.used = asks_;
+        return it->second.clip;
+    }
+    // The asset build's table says where a file is and how long it plays.
+    std::shared_ptr<const AudioClip> loaded;
+    if (auto listed = AudioLengths::find(path)) {
+        loaded = backend_->load(listed->file, listed->seconds);
+    } else if (auto file = AssetPaths::resolve(path)) {
+        loaded = backend_->load(*file);
+    }
     // A missing file is remembered too: asking again each time would not find it either.
-    clips_.emplace(path, loaded);
+    clips_.emplace(path, Kept{loaded, asks_});
+    trim_clips();
     return loaded;
+}
+
+size_t AudioServer::clip_bytes() const {
+    size_t n = 0;
+    for (const auto& [path, kept] : clips_)
+        if (kept.clip) n += kept.clip->bytes();
+    return n;
+}
+
+void AudioServer::trim_clips() {
+    // Pitched copies grow a clip after it loads: the sum is taken afresh.
+    for (size_t bytes = clip_bytes(); bytes > kClipBudget;) {
+        auto oldest = clips_.end();
+        for (auto it = clips_.begin(); it != clips_.end(); ++it) {
+            const auto& c = it->second.clip;
+            // Only clips no player holds, and only those with samples to let go.
+            if (!c || c.use_count() > 1 || c->bytes() == 0) continue;
+            if (oldest == clips_.end() || it->second.used < oldest->second.used) oldest = it;
+        }
+        if (oldest == clips_.end()) return;
+        bytes -= oldest->second.clip->bytes();
+        clips_.erase(oldest);
+    }
 }
 
 void AudioServer::add_player(AudioStreamPlayer* player) {

@@ -3,6 +3,9 @@
 // feed Master), each with a volume in dB and a mute that act at once on what
 // is playing; the clips loaded so far; and the per-tick step of its players.
 // The backend is chosen once for the process at start-up (silent until then).
+// Clips are loaded when the scene that plays them enters the tree (preload),
+// not when they first sound; the clips no player holds are let go, oldest
+// use first, once their samples pass kClipBudget bytes.
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +30,9 @@ public:
     ~AudioServer() override;
 
     AudioBackend& backend() { return *backend_; }
+    // Moves this tree's sound (and the process's) to another backend: what
+    // plays goes on there from where it is, its clips loaded anew.
+    void use_backend(std::shared_ptr<AudioBackend> backend);
 
     bool has_bus(std::string_view bus) const { return index_of(bus) >= 0; }
     void set_bus_volume_db(std::string_view bus, float db);
@@ -36,8 +42,15 @@ public:
     // The linear gain of a bus on its way to the device; an unknown bus is Master.
     float bus_gain(std::string_view bus) const;
 
-    // A sound file by asset path, loaded once; null when it is missing or unreadable.
+    static constexpr size_t kClipBudget = size_t(16) << 20;
+
+    // A sound file by asset path, loaded once while it is kept; null when it
+    // is missing or unreadable.
     std::shared_ptr<const AudioClip> clip(const std::string& path);
+    // Loads it now, so that playing it later reads nothing.
+    void preload(const std::string& path) { clip(path); }
+    // The bytes of samples the loaded clips hold.
+    size_t clip_bytes() const;
 
     void add_player(AudioStreamPlayer* player);
     void remove_player(AudioStreamPlayer* player);
@@ -54,10 +67,16 @@ private:
     template <class V>
     void change_bus(std::string_view bus, V Bus::*field, V value);
     void refresh_gains();
+    void trim_clips();
 
     std::shared_ptr<AudioBackend> backend_;
     std::vector<Bus> buses_;
-    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+    struct Kept {
+        std::shared_ptr<const AudioClip> clip;
+        uint64_t used = 0;  // when it was last asked for
+    };
+    std::map<std::string, Kept, std::less<>> clips_;
+    uint64_t asks_ = 0;
     std::vector<NodeRef<AudioStreamPlayer>> players_;
 };
 

@@ -71,6 +71,21 @@ void AudioStreamPlayer::stop_voice() {
     voice_ = 0;
 }
 
+void AudioStreamPlayer::drop_voice() {
+    stop_voice();
+    clip_.reset();
+}
+
+void AudioStreamPlayer::restore_voice() {
+    if (!tree()) return;
+    const double length = stream_length();
+    if (!playing_) return;
+    // Gone or unreadable on the new backend: it ends quietly, as stop() would.
+    if (length <= 0.0) return stop();
+    position_ = std::min(position_, length);
+    start_voice();
+}
+
 void AudioStreamPlayer::refresh_gain() {
     if (voice_ && tree()) AudioServer::of(*tree()).backend().set_gain(voice_, gain());
 }
@@ -116,6 +131,8 @@ void AudioStreamPlayer::advance(uint64_t tick) {
 
 void AudioStreamPlayer::enter_tree() {
     AudioServer::of(*tree()).add_player(this);
+    // Loaded with its scene, not when it first sounds.
+    stream_length();
     if (autoplay) play();
 }
 

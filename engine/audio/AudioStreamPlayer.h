@@ -45,6 +45,10 @@ public:
     // The audio server's per-tick step.
     void advance(uint64_t tick);
     void refresh_gain();
+    // The audio server's, as it changes backend: the voice and clip go, and
+    // come back (on the new one) where the stream stands.
+    void drop_voice();
+    void restore_voice();
 
 private:
     float gain();

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-std::shared_ptr<const AudioClip> NullAudioBackend::load(const std::filesystem::path& file) {
-    auto length = audio_file_length(file);
+std::shared_ptr<const AudioClip> NullAudioBackend::load(const std::filesystem::path& file,
+                                                        std::optional<double> known_length) {
+    auto length = known_length ? known_length : audio_file_length(file);
     return length ? std::make_shared<AudioClip>(*length) : nullptr;
 }
 

@@ -18,7 +18,9 @@ public:
         bool paused = false;
     };
 
-    std::shared_ptr<const AudioClip> load(const std::filesystem::path& file) override;
+    using AudioBackend::load;
+    std::shared_ptr<const AudioClip> load(const std::filesystem::path& file,
+                                          std::optional<double> known_length) override;
     VoiceId start(std::shared_ptr<const AudioClip> clip, double from_seconds, float gain,
                   float pitch) override;
     void stop(VoiceId voice) override { voices_.erase(voice); }

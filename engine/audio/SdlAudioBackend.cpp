@@ -13,14 +13,21 @@ namespace engine {
 namespace {
 constexpr int kMixChannels = 32;
 
-int mix_volume(float gain) {
-    return std::clamp(int(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
-}
+// A tune played from its file as it goes.
+struct StreamClip final : AudioClip {
+    StreamClip(std::filesystem::path f, double length) : AudioClip(length), file(std::move(f)) {}
+    std::filesystem::path file;
+};
 
 // A decoded file in the device's format, with resampled copies made on demand.
 struct SdlClip final : AudioClip {
     SdlClip(Mix_Chunk* c, double length) : AudioClip(length), chunk(c) {}
     ~SdlClip() override { Mix_FreeChunk(chunk); }
+    size_t bytes() const override {
+        size_t n = chunk->alen;
+        for (const auto& [pitch, copy] : copies) n += copy.size() * sizeof(Sint16);
+        return n;
+    }
     SdlClip(const SdlClip&) = delete;
     SdlClip& operator=(const SdlClip&) = delete;
 
@@ -67,14 +74,18 @@ std::shared_ptr<AudioBackend> SdlAudioBackend::open_or_silent() {
 
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
-    for (auto& [id, v] : voices_) release(v);
+    for (auto& [id, v] : voices_) release(id, v);
     voices_.clear();
+    music_.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<const AudioClip> SdlAudioBackend::load(const std::filesystem::path& file) {
+std::shared_ptr<const AudioClip> SdlAudioBackend::load(const std::filesystem::path& file,
+                                                       std::optional<double> known_length) {
+    if (known_length && *known_length >= kStreamSeconds)
+        return std::make_shared<StreamClip>(file, *known_length);
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return nullptr;
     const int frame = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
@@ -84,10 +95,16 @@ std::shared_ptr<const AudioClip> SdlAudioBackend::load(const std::filesystem::pa
 }
 
 bool SdlAudioBackend::sounding(const Voice& v) const {
+    // A stream ends when its player stops it: the player keeps the time.
+    if (v.streamed) return true;
     return v.channel >= 0 && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.slice;
 }
 
-void SdlAudioBackend::release(Voice& v) {
+void SdlAudioBackend::release(VoiceId id, Voice& v) {
+    if (v.streamed) {
+        music_->stop(id);
+        return;
+    }
     if (sounding(v)) Mix_HaltChannel(v.channel);
     if (v.slice) Mix_FreeChunk(v.slice);
     v.slice = nullptr;
@@ -99,7 +116,7 @@ void SdlAudioBackend::sweep_finished() {
             ++it;
             continue;
         }
-        release(it->second);
+        release(it->first, it->second);
         it = voices_.erase(it);
     }
 }
@@ -107,6 +124,19 @@ void SdlAudioBackend::sweep_finished() {
 AudioBackend::VoiceId SdlAudioBackend::start(std::shared_ptr<const AudioClip> clip,
                                              double from_seconds, float gain, float pitch) {
     sweep_finished();
+    if (const auto* stream = dynamic_cast<const StreamClip*>(clip.get())) {
+        if (from_seconds >= stream->length) return 0;
+        // One tune at a time: a new one ends the one before.
+        for (auto it = voices_.begin(); it != voices_.end();)
+            it = it->second.streamed ? voices_.erase(it) : std::next(it);
+        const VoiceId id = next_++;
+        music_->play(id, stream->file, from_seconds, gain);
+        Voice v;
+        v.clip = std::move(clip);
+        v.streamed = true;
+        voices_.emplace(id, std::move(v));
+        return id;
+    }
     const auto* sdl = dynamic_cast<const SdlClip*>(clip.get());
     if (!sdl) return 0;
     const Uint8* samples = sdl->chunk->abuf;
@@ -141,13 +171,14 @@ AudioBackend::VoiceId SdlAudioBackend::start(std::shared_ptr<const AudioClip> cl
 void SdlAudioBackend::stop(VoiceId voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
-    release(it->second);
+    release(voice, it->second);
     voices_.erase(it);
 }
 
 void SdlAudioBackend::set_paused(VoiceId voice, bool paused) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !sounding(it->second)) return;
+    if (it->second.streamed) return music_->set_paused(voice, paused);
     if (paused) {
         Mix_Pause(it->second.channel);
     } else {
@@ -158,6 +189,7 @@ void SdlAudioBackend::set_paused(VoiceId voice, bool paused) {
 void SdlAudioBackend::set_gain(VoiceId voice, float gain) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !sounding(it->second)) return;
+    if (it->second.streamed) return music_->set_gain(voice, gain);
     Mix_Volume(it->second.channel, mix_volume(gain));
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/audio/AudioFileLength.h"
+#include "engine/audio/AudioLengths.h"
 #include "engine/io/TextFile.h"
 #include "engine/scene/AssetPaths.h"
 #include "tests/support/TempDir.h"
@@ -100,6 +101,23 @@ TEST(GeneratedAssets, SoundsDecodeAtTheirStatedLengths) {
         ASSERT_TRUE(length) << path;
         EXPECT_NEAR(*length, seconds, 0.005) << path;
     }
+}
+
+// The game takes every sound's length from the table, never opening the sound for it.
+TEST(GeneratedAssets, TheLengthTableListsEverySoundAsItDecodes) {
+    size_t sounds = 0;
+    for (const auto& e : manifest()) {
+        if (e.kind != "sound" && e.kind != "tune") continue;
+        ++sounds;
+        const auto& path = e.files[0];
+        auto listed = engine::AudioLengths::find(path);
+        ASSERT_TRUE(listed) << path;
+        EXPECT_EQ(listed->file, kGenerated / path);
+        auto decoded = engine::audio_file_length(kGenerated / path);
+        ASSERT_TRUE(decoded) << path;
+        EXPECT_NEAR(listed->seconds, *decoded, 0.01) << path;
+    }
+    EXPECT_GT(sounds, 3u);
 }
 
 TEST(Generator, RefusesBrokenEntriesNamingWhatIsWrong) {

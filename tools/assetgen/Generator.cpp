@@ -1,6 +1,9 @@
 #include "tools/assetgen/Generator.h"
 
 #include <array>
+#include <fstream>
+
+#include "engine/audio/AudioLengths.h"
 
 #include "tools/assetgen/AudioEncoder.h"
 #include "tools/assetgen/Drawing.h"
@@ -75,8 +78,9 @@ void Generator::make(const ManifestEntry& e, const std::filesystem::path& out) {
         ++written_;
     };
     if (e.kind == "sound" || e.kind == "tune") {
-        if (!write_audio(out / e.files[0], e.kind == "sound" ? make_sound(p) : make_tune(p), error))
-            throw ManifestError(error);
+        const std::vector<float> samples = e.kind == "sound" ? make_sound(p) : make_tune(p);
+        if (!write_audio(out / e.files[0], samples, error)) throw ManifestError(error);
+        lengths_[e.files[0]] = double(samples.size()) / kSampleRate;
         ++written_;
         return;
     }
@@ -137,6 +141,19 @@ bool Generator::run(std::string_view manifest_text, const std::filesystem::path&
             error = e.files[0] + ": " + ex.what();
             return false;
         }
+    }
+    return write_lengths(out, error);
+}
+
+bool Generator::write_lengths(const std::filesystem::path& out, std::string& error) const {
+    // The game reads how long each sound plays from here, not from the sound.
+    const auto file = out / engine::AudioLengths::kFileName;
+    std::ofstream table(file);
+    table << nlohmann::json(lengths_).dump(1) << "\n";
+    table.close();
+    if (!table) {
+        error = file.string() + ": cannot be written";
+        return false;
     }
     return true;
 }

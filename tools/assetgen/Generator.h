@@ -7,6 +7,7 @@
 // output folder; a drawing's SVG is read from the source folder (the one that
 // holds the manifest).
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +45,13 @@ private:
     void make(const ManifestEntry& e, const std::filesystem::path& out);
     // A button's face, or a sheet of faces in one row when it lists "glyphs".
     Image button_faces(const ManifestEntry& e, GlyphFont& font, bool pressed) const;
+    // The table of every sound's length in seconds, beside the sounds.
+    bool write_lengths(const std::filesystem::path& out, std::string& error) const;
 
     std::string font_file_;
     std::filesystem::path source_root_;
     size_t written_ = 0;
+    std::map<std::string, double> lengths_;
 };
 
 }  // namespace assetgen

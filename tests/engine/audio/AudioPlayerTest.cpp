@@ -1,10 +1,18 @@
 // Players on buses with the silent backend: ends, stops, pauses, volumes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/AudioLengths.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/AudioStreamPlayer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Task.h"
+#include "engine/scene/AssetPaths.h"
+#include "tests/support/TempDir.h"
 
 namespace test {
 namespace {
@@ -160,6 +168,96 @@ TEST_F(Audio, AutoplayStartsOnEnteringAndLeavingStopsQuietly) {
     EXPECT_FALSE(p->is_playing());
     EXPECT_EQ(backend().voice_count(), 0u);
     EXPECT_EQ(finished, 0);
+}
+
+// What the asset build's table lists is known by its entry, the file unread:
+// here one listed sound has no file at all, and another's entry outweighs
+// its file.
+TEST_F(Audio, ListedLengthsComeFromTheTableNotTheFile) {
+    TempDir root;
+    {
+        std::ofstream table(root.path() / engine::AudioLengths::kFileName);
+        table << R"({"music/Ghost.ogg": 12.5, "sounds/SampleClick.ogg": 3.0, "bad": "x"})";
+    }
+    const auto saved = engine::AssetPaths::roots();
+    std::vector<std::filesystem::path> roots{root.path()};
+    roots.insert(roots.end(), saved.begin(), saved.end());
+    engine::AssetPaths::set_roots(roots);
+    EXPECT_DOUBLE_EQ(player("music/Ghost.ogg")->stream_length(), 12.5);
+    EXPECT_DOUBLE_EQ(player(kClick)->stream_length(), 3.0);
+    EXPECT_NEAR(player(kChime)->stream_length(), 0.6, 0.01);
+    engine::AssetPaths::set_roots(saved);
+    EXPECT_FALSE(engine::AudioLengths::find("music/Ghost.ogg"));
+}
+
+// A backend whose every clip holds 6 MiB of samples.
+class BigClips final : public engine::AudioBackend {
+public:
+    struct Clip final : engine::AudioClip {
+        Clip() : AudioClip(1.0) {}
+        size_t bytes() const override { return size_t(6) << 20; }
+    };
+    using AudioBackend::load;
+    std::shared_ptr<const engine::AudioClip> load(const std::filesystem::path&,
+                                                  std::optional<double>) override {
+        ++loads;
+        return std::make_shared<Clip>();
+    }
+    VoiceId start(std::shared_ptr<const engine::AudioClip>, double, float, float) override {
+        return 1;
+    }
+    void stop(VoiceId) override {}
+    void set_paused(VoiceId, bool) override {}
+    void set_gain(VoiceId, float) override {}
+    int loads = 0;
+};
+
+TEST(AudioClips, UnheldClipsAreLetGoOldestFirstPastTheBudget) {
+    auto big = std::make_shared<BigClips>();
+    AudioServer::set_backend(big);
+    {
+        engine::SceneTree tree;
+        AudioServer& server = AudioServer::of(tree);
+        auto held = server.clip(kClick);
+        server.clip(kTune);
+        server.clip(kChime);  // 18 MiB: the tune goes, the held click stays
+        EXPECT_LE(server.clip_bytes(), AudioServer::kClipBudget);
+        EXPECT_EQ(big->loads, 3);
+        server.clip(kClick);
+        EXPECT_EQ(big->loads, 3);
+        server.clip(kTune);  // loaded again; now the chime is the oldest unheld
+        EXPECT_EQ(big->loads, 4);
+        server.clip(kTune);
+        EXPECT_EQ(big->loads, 4);
+        server.clip(kChime);
+        EXPECT_EQ(big->loads, 5);
+        EXPECT_LE(server.clip_bytes(), AudioServer::kClipBudget);
+    }
+    AudioServer::set_backend(nullptr);
+}
+
+// The sound device comes after the first frame: what already plays moves to
+// it from where it stands, and what is stopped stays silent.
+TEST_F(Audio, ANewBackendTakesOverWhatPlaysWhereItStands) {
+    AudioStreamPlayer* tune = player(kTune, "Music");
+    AudioStreamPlayer* quiet = player(kChime);
+    auto before = std::make_shared<engine::NullAudioBackend>();
+    server().use_backend(before);
+    tune->play(1.0);
+    step(30);
+    ASSERT_EQ(before->voice_count(), 1u);
+    auto device = std::make_shared<engine::NullAudioBackend>();
+    server().use_backend(device);
+    EXPECT_EQ(before->voice_count(), 0u);
+    ASSERT_EQ(device->voice_count(), 1u);
+    EXPECT_NEAR(device->voices()[0]->from, tune->get_playback_position(), 1e-9);
+    EXPECT_NEAR(tune->get_playback_position(), 1.5, 0.02);
+    EXPECT_TRUE(tune->is_playing());
+    EXPECT_FALSE(quiet->is_playing());
+    step(160);  // the tune still ends on time, on the new backend
+    EXPECT_FALSE(tune->is_playing());
+    EXPECT_EQ(device->voice_count(), 0u);
+    AudioServer::set_backend(nullptr);
 }
 
 }  // namespace
