@@ -45,16 +45,32 @@ int Node::index() const {
 }
 
 std::string Node::unique_child_name(const std::string& wanted, const Node* self) const {
-    auto taken = [&](const std::string& n) {
-        return std::any_of(children_.begin(), children_.end(),
-                           [&](const auto& c) { return c.get() != self && c->name_ == n; });
-    };
-    std::string base = wanted.empty() ? std::string("Node") : wanted;
-    if (!taken(base)) return base;
-    for (int i = 2;; ++i) {
-        std::string candidate = base + std::to_string(i);
-        if (!taken(candidate)) return candidate;
+    const std::string base = wanted.empty() ? std::string("Node") : wanted;
+    // One look at the siblings: whether the name is taken, and which numbered
+    // forms of it are. Only the first children_.size() + 2 numbers can matter.
+    bool taken = false;
+    std::vector<bool> numbered(children_.size() + 2, false);
+    for (const auto& c : children_) {
+        const std::string& n = c->name_;
+        if (c.get() == self || n.compare(0, base.size(), base) != 0) continue;
+        if (n.size() == base.size()) {
+            taken = true;
+            continue;
+        }
+        // The rest must read as a number written the way the loop below writes one.
+        if (n[base.size()] == '0' || n.size() - base.size() > 9) continue;
+        size_t number = 0;
+        bool digits = true;
+        for (size_t i = base.size(); i < n.size() && digits; ++i) {
+            digits = n[i] >= '0' && n[i] <= '9';
+            number = number * 10 + size_t(n[i] - '0');
+        }
+        if (digits && number < numbered.size()) numbered[number] = true;
     }
+    if (!taken) return base;
+    size_t i = 2;
+    while (i < numbered.size() && numbered[i]) ++i;
+    return base + std::to_string(i);
 }
 
 Node* Node::add_child(std::unique_ptr<Node> child) {

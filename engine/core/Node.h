@@ -2,6 +2,7 @@
 // A node of the scene tree: a name, a parent, ordered children with unique
 // names, groups, paths, lifecycle callbacks, and the coroutine tasks it owns.
 #include <coroutine>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
 
     static const ClassInfo& static_class_info();
     virtual const ClassInfo& class_info() const { return static_class_info(); }
+    // The engine classes a node is, as bits (NodeKind.h): what the per-tick
+    // walks ask of every node, answered without a cast.
+    uint32_t kinds() const { return kinds_; }
     const std::string& class_name() const { return class_info().name(); }
     bool is_class(std::string_view name) const { return class_info().is_a(name); }
 
@@ -119,6 +123,9 @@ public:
     size_t pending_task_count() const { return tasks_.size(); }
     void destroy_tasks();
 
+protected:
+    void add_kind(uint32_t kind) { kinds_ |= kind; }
+
 private:
     friend class SceneTree;
     void propagate_enter(SceneTree* tree);
@@ -127,6 +134,7 @@ private:
     std::string unique_child_name(const std::string& wanted, const Node* self) const;
 
     std::string name_;
+    uint32_t kinds_ = 0;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::string> groups_;

@@ -117,10 +117,19 @@ std::vector<Node*> SceneTree::nodes_in_group(std::string_view group) const {
 }
 
 template <class F>
-void SceneTree::pass(const std::vector<Node*>& nodes, F&& each) {
+void SceneTree::pass(bool last_first, F&& each) {
+    // The pass walks the order of its start, which callbacks may make stale:
+    // the list is moved aside rather than copied, and handed back if the tree
+    // kept its shape (a look-up meanwhile builds a fresh one in the other buffer).
+    preorder();
+    walking_.swap(preorder_);
+    preorder_dirty_ = true;
+    const uint64_t shape = structure_version_;
     in_pass_ = true;
     left_in_pass_.clear();
-    for (Node* n : nodes) {
+    const size_t count = walking_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Node* n = walking_[last_first ? count - 1 - i : i];
         // A node that left during the pass (freed at once, or removed and
         // perhaps added back) waits for the next one.
         if (!left_in_pass_.empty() &&
@@ -130,6 +139,10 @@ void SceneTree::pass(const std::vector<Node*>& nodes, F&& each) {
     }
     in_pass_ = false;
     left_in_pass_.clear();
+    if (structure_version_ == shape) {
+        walking_.swap(preorder_);
+        preorder_dirty_ = false;
+    }
 }
 
 void SceneTree::free_now(Node* n) {
@@ -167,8 +180,7 @@ void SceneTree::step() {
         inputs_.clear();
         for (const InputEvent& e : events) {
             for (size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->input(*this, e);
-            const auto& order = preorder();
-            pass({order.rbegin(), order.rend()}, [&e](Node& n) { n.input(e); });
+            pass(true, [&e](Node& n) { n.input(e); });
         }
     }
     // Index loops over the services: a hook may bring in another one.
@@ -176,7 +188,7 @@ void SceneTree::step() {
     // 3. Timers and waits.
     tick_queue_.run(tick_);
     // 4. Fixed-rate callbacks.
-    pass(std::vector<Node*>(preorder()), [](Node& n) {
+    pass(false, [](Node& n) {
         if (n.physics_processing) n.physics_process(kTickSeconds);
     });
     // 5. Overlaps and the like.
@@ -192,7 +204,7 @@ void SceneTree::step() {
     flush_frees();
     apply_scene_change();
     // 9. Per-frame callbacks.
-    pass(std::vector<Node*>(preorder()), [](Node& n) {
+    pass(false, [](Node& n) {
         if (n.processing) n.process(kTickSeconds);
     });
 }

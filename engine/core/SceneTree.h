@@ -105,13 +105,16 @@ public:
 
 private:
     friend class Node;
-    void structure_changed() { preorder_dirty_ = true; }
+    void structure_changed() {
+        preorder_dirty_ = true;
+        ++structure_version_;
+    }
     void node_leaving(Node* n);
-    // Calls `each` for `nodes` in order (a copy of the order at the start:
-    // callbacks may change the tree), skipping any that left the tree or were
-    // queued for freeing meanwhile.
+    // Calls `each` for every node in pre-order (or its reverse) as the tree
+    // stood at the start (callbacks may change it), skipping any that left
+    // the tree or were queued for freeing meanwhile.
     template <class F>
-    void pass(const std::vector<Node*>& nodes, F&& each);
+    void pass(bool last_first, F&& each);
     void flush_frees();
     void apply_scene_change();
     void free_now(Node* n);
@@ -127,6 +130,8 @@ private:
     std::vector<Node*> left_in_pass_;
     std::vector<Node*> preorder_;
     bool preorder_dirty_ = true;
+    uint64_t structure_version_ = 0;
+    std::vector<Node*> walking_;  // the order a pass walks
     std::vector<InputEvent> inputs_;
     struct Deferred {
         bool has_owner;

@@ -1,5 +1,6 @@
 #include "engine/input/TouchScreenButton.h"
 
+#include "engine/core/NodeCast.h"
 #include "engine/core/SceneTree.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/Touches.h"
@@ -33,7 +34,7 @@ void TouchScreenButton::enter_tree() {
     // Hiding any canvas ancestor hides the button, and a held button must let
     // go at that moment, not at the next touch.
     for (Node* n = this; n; n = n->parent()) {
-        auto* item = dynamic_cast<CanvasItem*>(n);
+        auto* item = node_cast<CanvasItem>(n);
         if (!item) break;
         Signal::Id id = item->visibility_changed.connect(this, [this] { on_visibility_changed(); });
         watches_.push_back({item->ref<CanvasItem>(), id});

@@ -17,6 +17,8 @@ struct Transform2D {
 
     // Scale, then rotate, then translate: the order a node's own fields apply in.
     static Transform2D from_parts(Vec2 position, float rotation, Vec2 scale) {
+        // Most nodes never turn: no sine or cosine for them.
+        if (rotation == 0.0f) return {Vec2{scale.x, 0.0f}, Vec2{0.0f, scale.y}, position};
         float c = std::cos(rotation), s = std::sin(rotation);
         return {Vec2{c * scale.x, s * scale.x}, Vec2{-s * scale.y, c * scale.y}, position};
     }

@@ -11,6 +11,7 @@ ENGINE_REGISTER(CollisionObject) {
 }
 
 CollisionObject::CollisionObject() {
+    add_kind(NodeKind::kCollisionObject);
     tree_entered.connect(nullptr, [this] { join_world(); });
     tree_exiting.connect(nullptr, [this] { leave_world(); });
 }

@@ -44,4 +44,9 @@ private:
     uint32_t id_ = 0;
 };
 
+template <>
+struct NodeKindOf<CollisionObject> {
+    static constexpr uint32_t value = NodeKind::kCollisionObject;
+};
+
 }  // namespace engine

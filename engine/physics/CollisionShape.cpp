@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/NodeCast.h"
 #include "engine/physics/CollisionObject.h"
 
 namespace engine {
@@ -60,7 +61,7 @@ ConvexShape CollisionShape::world_shape() const {
 }
 
 void CollisionShape::attach() {
-    owner_ = dynamic_cast<CollisionObject*>(parent());
+    owner_ = node_cast<CollisionObject>(parent());
     if (owner_) owner_->shapes_.push_back(this);
 }
 
@@ -73,7 +74,7 @@ void CollisionShape::validate(std::vector<std::string>& errors) const {
     if (!unknown_kind_.empty())
         errors.push_back(path() + ": unknown shape '" + unknown_kind_ +
                          "' (rectangle, circle or capsule)");
-    if (!dynamic_cast<const CollisionObject*>(parent()))
+    if (!node_cast<CollisionObject>(parent()))
         errors.push_back(path() + ": a collision shape must be the child of an area or a body");
 }
 

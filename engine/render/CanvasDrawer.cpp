@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/NodeCast.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasService.h"
@@ -58,13 +59,13 @@ const std::vector<CanvasDrawer::Drawn>& CanvasDrawer::collect(SceneTree& tree) {
 }
 
 void CanvasDrawer::walk(const Node* node, size_t layer, const Chain& chain) {
-    if (auto* cl = dynamic_cast<const CanvasLayer*>(node)) {
+    if (auto* cl = node_cast<CanvasLayer>(node)) {
         if (!cl->visible()) return;
         const size_t own = open_layer(cl->layer, cl->transform());
         walk_children(node, own, {cl->transform(), Color{}, 0}, false);
         return;
     }
-    auto* ci = dynamic_cast<const CanvasItem*>(node);
+    auto* ci = node_cast<CanvasItem>(node);
     if (!ci) {
         // A plain node starts a fresh chain, as CanvasItem's own sums do.
         const Transform2D& base = layers_[layer].base;
@@ -74,13 +75,13 @@ void CanvasDrawer::walk(const Node* node, size_t layer, const Chain& chain) {
     if (!ci->visible()) return;
     Chain mine{chain.xform * ci->local_transform(), chain.modulate * ci->modulate,
                ci->z_as_relative ? chain.z + ci->z_index : ci->z_index, chain.clip};
-    if (auto* control = dynamic_cast<const Control*>(ci); control && control->clip_contents) {
+    if (auto* control = node_cast<Control>(ci); control && control->clip_contents) {
         const Rect2 own = mine.xform.xform_bounds(Rect2({}, control->size));
         mine.clip = chain.clip ? chain.clip->intersection(own) : own;
     }
     layers_[layer].items.push_back(
         {{ci, mine.xform, mine.modulate * ci->self_modulate, mine.clip}, mine.z});
-    auto* n2d = dynamic_cast<const Node2D*>(ci);
+    auto* n2d = node_cast<Node2D>(ci);
     walk_children(node, layer, mine, n2d && n2d->y_sort_enabled);
 }
 
@@ -98,7 +99,7 @@ void CanvasDrawer::walk_children(const Node* node, size_t layer, const Chain& ch
     sorted.clear();
     for (size_t i = 0; i < count; ++i) {
         const Node* child = node->child(i);
-        auto* ci = dynamic_cast<const CanvasItem*>(child);
+        auto* ci = node_cast<CanvasItem>(child);
         const float y = ci ? (chain.xform * ci->local_transform()).origin.y : 0.0f;
         sorted.emplace_back(y, child);
     }

@@ -4,6 +4,7 @@
 // canvas layer) starts a fresh chain of transforms and tints.
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodeKind.h"
 #include "engine/math/Color.h"
 #include "engine/math/Transform2D.h"
 
@@ -14,6 +15,7 @@ class Renderer;
 class CanvasItem : public Node {
     ENGINE_CLASS(CanvasItem, Node)
 public:
+    CanvasItem() { add_kind(NodeKind::kCanvasItem); }
     bool visible() const { return visible_; }
     void set_visible(bool v);
     void show() { set_visible(true); }
@@ -36,7 +38,10 @@ public:
     // canvas layer above it or, outside any layer, the current camera.
     Transform2D screen_transform() const;
     // The nearest canvas-item parent, or null where the chain starts afresh.
-    CanvasItem* parent_item() const { return dynamic_cast<CanvasItem*>(parent()); }
+    CanvasItem* parent_item() const {
+        Node* p = parent();
+        return p && (p->kinds() & NodeKind::kCanvasItem) ? static_cast<CanvasItem*>(p) : nullptr;
+    }
 
     // Draws the item itself (not its children) through `renderer`: `xform`
     // maps the item's local space to the canvas (camera or layer included) and
@@ -48,6 +53,11 @@ public:
 
 private:
     bool visible_ = true;
+};
+
+template <>
+struct NodeKindOf<CanvasItem> {
+    static constexpr uint32_t value = NodeKind::kCanvasItem;
 };
 
 }  // namespace engine

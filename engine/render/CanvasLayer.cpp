@@ -1,5 +1,7 @@
 #include "engine/render/CanvasLayer.h"
 
+#include "engine/core/NodeCast.h"
+
 namespace engine {
 
 ENGINE_REGISTER(CanvasLayer) {
@@ -20,7 +22,7 @@ void CanvasLayer::set_visible(bool v) {
 
 const CanvasLayer* CanvasLayer::enclosing(const Node* node) {
     for (const Node* n = node ? node->parent() : nullptr; n; n = n->parent())
-        if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) return layer;
+        if (auto* layer = node_cast<CanvasLayer>(n)) return layer;
     return nullptr;
 }
 

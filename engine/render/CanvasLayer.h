@@ -6,6 +6,7 @@
 // transforms and tints.
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Node.h"
+#include "engine/core/NodeKind.h"
 #include "engine/math/Transform2D.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace engine {
 class CanvasLayer : public Node {
     ENGINE_CLASS(CanvasLayer, Node)
 public:
+    CanvasLayer() { add_kind(NodeKind::kCanvasLayer); }
     int layer = 1;
     Vec2 offset;
 
@@ -29,6 +31,11 @@ public:
 
 private:
     bool visible_ = true;
+};
+
+template <>
+struct NodeKindOf<CanvasLayer> {
+    static constexpr uint32_t value = NodeKind::kCanvasLayer;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ enum class InputFilter { Stop = 0, Pass = 1, Ignore = 2 };
 class Control : public CanvasItem {
     ENGINE_CLASS(Control, CanvasItem)
 public:
+    Control() { add_kind(NodeKind::kControl); }
     Vec2 position;
     Vec2 size;
     // Pictures and texts let touches through; the touch controls stop them.
@@ -30,6 +31,11 @@ public:
     Transform2D local_transform() const override {
         return {Vec2{1.0f, 0.0f}, Vec2{0.0f, 1.0f}, position};
     }
+};
+
+template <>
+struct NodeKindOf<Control> {
+    static constexpr uint32_t value = NodeKind::kControl;
 };
 
 }  // namespace engine

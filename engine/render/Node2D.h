@@ -8,6 +8,7 @@ namespace engine {
 class Node2D : public CanvasItem {
     ENGINE_CLASS(Node2D, CanvasItem)
 public:
+    Node2D() { add_kind(NodeKind::kNode2D); }
     Vec2 position;
     float rotation = 0.0f;  // radians
     Vec2 scale{1.0f, 1.0f};
@@ -27,6 +28,11 @@ public:
     // A point of this node's space in canvas (global) space and back.
     Vec2 to_global(Vec2 local) const { return global_transform().xform(local); }
     Vec2 to_local(Vec2 global) const { return global_transform().affine_inverse().xform(global); }
+};
+
+template <>
+struct NodeKindOf<Node2D> {
+    static constexpr uint32_t value = NodeKind::kNode2D;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ ENGINE_REGISTER(TouchControl) {
 }
 
 TouchControl::TouchControl() {
+    add_kind(NodeKind::kTouchControl);
     input_filter = InputFilter::Stop;
 }
 

@@ -32,4 +32,9 @@ public:
     void exit_tree() override;
 };
 
+template <>
+struct NodeKindOf<TouchControl> {
+    static constexpr uint32_t value = NodeKind::kTouchControl;
+};
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/NodeCast.h"
 #include "engine/ui/TouchControl.h"
 
 namespace engine {
@@ -41,13 +42,13 @@ void UiInput::touch_down(SceneTree& tree, const InputEvent& event) {
     const auto& drawn = drawer_.collect(tree);
     for (size_t i = drawn.size(); i-- > 0;) {
         const CanvasDrawer::Drawn& d = drawn[i];
-        auto* control = dynamic_cast<const Control*>(d.item);
+        auto* control = node_cast<Control>(d.item);
         if (!control || control->input_filter == InputFilter::Ignore) continue;
         if (d.clip && !d.clip->has_point(event.position)) continue;
         const Vec2 local = d.xform.affine_inverse().xform(event.position);
         if (!Rect2({}, control->size).has_point(local)) continue;
         // The drawer only reads the tree; the controls it found act on the touch.
-        if (auto* touch = dynamic_cast<const TouchControl*>(control))
+        if (auto* touch = node_cast<TouchControl>(control))
             takers.push_back(const_cast<TouchControl*>(touch)->ref<TouchControl>());
         if (control->input_filter == InputFilter::Stop) break;
     }

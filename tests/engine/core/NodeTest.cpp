@@ -1,7 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/NodeCast.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/KinematicBody.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "tests/support/Probe.h"
 
 namespace test {
@@ -27,6 +38,68 @@ TEST(NodeTree, SiblingNamesStayUniqueAndPathsResolve) {
     EXPECT_EQ(scene->get_node("SortingY/Nobody"), nullptr);
     EXPECT_EQ(scene->get_node("/root/Elsewhere/SortingY"), nullptr);
     EXPECT_EQ(scene->find_child("GGPlayer2"), p2);
+}
+
+// A taken name gets the first number its siblings leave free; only numbers
+// written as the naming writes them count as taken.
+TEST(NodeTree, ATakenNameGetsTheFirstFreeNumber) {
+    struct Case {
+        std::vector<const char*> siblings;
+        const char* wanted;
+        const char* given;
+    };
+    const Case cases[] = {
+        {{"A2"}, "A", "A"},
+        {{"A", "A3"}, "A", "A2"},
+        {{"A", "A2", "A02", "A3x", "AB"}, "A", "A3"},
+        {{"A", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}, "A", "A11"},
+        {{"A1", "A12"}, "A1", "A13"},
+        {{"A1", "A12"}, "A12", "A122"},
+    };
+    for (const Case& c : cases) {
+        SceneTree tree;
+        Node* scene = tree.set_current_scene(std::make_unique<Node>("S"));
+        for (const char* name : c.siblings) scene->make_child<Node>(name);
+        EXPECT_EQ(scene->make_child<Node>(c.wanted)->name(), c.given) << c.wanted;
+    }
+    // Many unnamed children under one parent (a spawner's bullets): each add
+    // looks at the siblings once, not once for every number it tries.
+    SceneTree tree;
+    Node* scene = tree.set_current_scene(std::make_unique<Node>("S"));
+    std::set<std::string> names;
+    for (int i = 0; i < 2000; ++i) names.insert(scene->make_child<Node>()->name());
+    EXPECT_EQ(names.size(), 2000u);
+    EXPECT_EQ(scene->child(1999)->name(), "Node2000");
+}
+
+// The per-tick walks ask a node what it is by its kind bits; those must agree
+// with the class chain, for a game class deriving from an engine one too.
+TEST(NodeCast, KindsFollowEachClassChain) {
+    class Hero final : public engine::KinematicBody {};
+    struct Case {
+        std::unique_ptr<Node> node;
+        bool item, n2d, control, layer, body, touch;
+    };
+    Case cases[] = {
+        {std::make_unique<Node>(), false, false, false, false, false, false},
+        {std::make_unique<engine::Sprite>(), true, true, false, false, false, false},
+        {std::make_unique<engine::Label>(), true, false, true, false, false, false},
+        {std::make_unique<engine::Button>(), true, false, true, false, false, true},
+        {std::make_unique<engine::CanvasLayer>(), false, false, false, true, false, false},
+        {std::make_unique<engine::Area>(), true, true, false, false, true, false},
+        {std::make_unique<Hero>(), true, true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        const Node* n = c.node.get();
+        SCOPED_TRACE(n->class_name());
+        EXPECT_EQ(engine::node_cast<engine::CanvasItem>(n) != nullptr, c.item);
+        EXPECT_EQ(engine::node_cast<engine::Node2D>(n) != nullptr, c.n2d);
+        EXPECT_EQ(engine::node_cast<engine::Control>(n) != nullptr, c.control);
+        EXPECT_EQ(engine::node_cast<engine::CanvasLayer>(n) != nullptr, c.layer);
+        EXPECT_EQ(engine::node_cast<engine::CollisionObject>(n) != nullptr, c.body);
+        EXPECT_EQ(engine::node_cast<engine::TouchControl>(n) != nullptr, c.touch);
+        EXPECT_EQ(engine::node_cast<engine::Timer>(n), nullptr);
+    }
 }
 
 TEST(NodeTree, GroupsChangeAtRunTime) {
