@@ -17,6 +17,11 @@ bool shows_nothing(const char* driver) {
     const std::string_view name = driver ? driver : "";
     return name.empty() || name == "offscreen" || name == "dummy";
 }
+
+bool software_asked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && std::string_view(driver) == "software";
+}
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height) {
@@ -41,6 +46,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return nullptr;
     }
+    // SDL's software renderer draws into the window's surface, which SDL
+    // would otherwise back with an OpenGL texture (a fifth of a second to
+    // set up on a machine with no graphics card): the plain surface it is.
+    if (software_asked() && !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     w->renderer_ =
         SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!w->renderer_) {
