@@ -3,7 +3,9 @@
 // renderer offscreen at the canvas size, as screenshots and the window's
 // software fallback draw. Window: a 1280 x 720 window with its own renderer
 // (OpenGL where there is one; SDL_RENDER_DRIVER=software forces the fallback),
-// which needs a display (run under xvfb-run); without one it reports an error.
+// which needs a real display (run under xvfb-run): SDL's offscreen and dummy
+// video drivers present nowhere, so they are refused rather than reported as
+// a window. Times are wall time: a present waits on the display, not the CPU.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
@@ -89,6 +92,11 @@ void BM_FrameWindow(benchmark::State& state) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        state.SkipWithError("SDL's offscreen video driver shows no window: unset SDL_VIDEODRIVER");
+        return;
+    }
     window->set_vsync(false);
     state.SetLabel(window->renderer_name());
     engine::CanvasDrawer drawer;
@@ -101,5 +109,8 @@ void BM_FrameWindow(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameWindow)->ArgsProduct({{640, 1280}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSoftware)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWindow)
+    ->ArgsProduct({{640, 1280}, {1, 0}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

@@ -1,9 +1,32 @@
-// One tick of a busy tree: 2,000 nodes, 200 running timers, 200 pending tasks.
+// One tick: of a busy tree of plain nodes (2,000 nodes, 200 running timers,
+// 200 pending tasks), and of the game itself playing by script in the town
+// and in a fight arena (the player with a Zezid; the arena is the test arena
+// until the game's own arenas exist, then their enemy joins it).
+//
+// The game's ticks are timed one by one, back to back and paced at 60 Hz (a
+// sleep until the next tick is due, as the window loop does: a tick after a
+// 16 ms sleep starts on cold caches and costs far more, and that is the one a
+// player feels). Counters: the median, the 99th percentile and the busiest
+// tick, in microseconds. Arg "sound": the mixer backend on whatever device
+// SDL opens (SDL_AUDIODRIVER=dummy gives a silent real one), with the music
+// sought close to its end so the run starts the next track.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "bench/Percentiles.h"
+#include "engine/audio/AudioServer.h"
+#include "engine/audio/AudioStreamPlayer.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Task.h"
 #include "engine/core/Timer.h"
+#include "game/state/GeneralMusicPlayer.h"
+#include "tests/support/ScriptedPlay.h"
 
 namespace {
 
@@ -52,5 +75,66 @@ void BM_TickOfBusyTree(benchmark::State& state) {
 }
 // Arg 1: a finger moves every tick, as while the joystick is held.
 BENCHMARK(BM_TickOfBusyTree)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using test::ScriptedPlay;
+
+// Puts the music a second and a half before its end, so the run changes track.
+void near_track_end(engine::SceneTree& tree) {
+    auto* music = game::GeneralMusicPlayer::find(tree);
+    engine::AudioStreamPlayer* p = music ? music->player() : nullptr;
+    if (p && p->is_playing()) p->play(std::max(0.0, p->stream_length() - 1.5));
+}
+
+// range(0): 0 town, 1 arena; range(1): 1 paced at 60 Hz; range(2): 1 sound on.
+void BM_GameTick(benchmark::State& state) {
+    const auto scene = state.range(0) ? ScriptedPlay::Scene::Arena : ScriptedPlay::Scene::Town;
+    const bool paced = state.range(1) != 0, sound = state.range(2) != 0;
+    engine::AudioServer::set_backend(sound ? engine::SdlAudioBackend::open_or_silent()
+                                           : std::make_shared<engine::NullAudioBackend>());
+    {
+        ScriptedPlay play(scene);
+        // Past the entry: the summon, the first fade, the first track.
+        for (int i = 0; i < 120; ++i) play.tick();
+        if (sound) near_track_end(play.harness().tree());
+        std::vector<double> us;
+        us.reserve(size_t(state.max_iterations));
+        const auto period = std::chrono::microseconds(16667);
+        auto due = Clock::now();
+        for (auto _ : state) {
+            if (paced) {
+                due += period;
+                std::this_thread::sleep_until(due);
+            }
+            const auto start = Clock::now();
+            play.tick();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            state.SetIterationTime(seconds);
+            us.push_back(seconds * 1e6);
+        }
+        bench::report_percentiles(state, us);
+    }
+    engine::AudioServer::set_backend(nullptr);
+}
+// Back to back: a minute of play; paced: ten seconds of it.
+BENCHMARK(BM_GameTick)
+    ->ArgNames({"arena", "paced", "sound"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Iterations(3600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameTick)
+    ->ArgNames({"arena", "paced", "sound"})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 1, 1})
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

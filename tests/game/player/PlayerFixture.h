@@ -11,11 +11,11 @@
 #include "engine/scene/SceneLibrary.h"
 #include "game/player/GGPlayer.h"
 #include "game/state/General.h"
-#include "tests/game/player/StubButton.h"
-#include "tests/game/player/StubEnemy.h"
 #include "tests/support/ArenaBounds.h"
 #include "tests/support/CallExisting.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/StubButton.h"
+#include "tests/support/StubEnemy.h"
 
 namespace test {
 

@@ -1,5 +1,6 @@
 #pragma once
-// A HUD button of the test arena that only records the cooldown calls the player makes.
+// A HUD button of the test arena that only records the cooldown calls the
+// player makes.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "tests/game/player/StubEnemy.h"
+#include "tests/support/StubEnemy.h"
 
 #include <cmath>
 

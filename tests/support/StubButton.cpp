@@ -1,4 +1,4 @@
-#include "tests/game/player/StubButton.h"
+#include "tests/support/StubButton.h"
 
 namespace test {
 
