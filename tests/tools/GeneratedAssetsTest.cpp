@@ -120,6 +120,42 @@ TEST(GeneratedAssets, TheLengthTableListsEverySoundAsItDecodes) {
     EXPECT_GT(sounds, 3u);
 }
 
+// A picture fills the icon's mark box by its own framing square, at either
+// size: a red top-left quarter stays the top-left quarter of the mark, in the
+// icon and in its twin.
+TEST(Generator, APictureFillsTheMarkBoxAtBothSizes) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "art");
+    std::ofstream(dir.path() / "art/p.svg")
+        << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
+                 <g id="other"><rect width="32" height="32" fill="none"/></g>
+                 <g id="quarter" transform="translate(32 0)"><rect width="32" height="32"
+                   fill="none"/><rect width="16" height="16" fill="#ff0000"/></g></svg>)svg";
+    assetgen::Generator gen(ASSETGEN_FONT, dir.path());
+    std::string error;
+    ASSERT_TRUE(gen.run(R"({"assets": [{"icon": "i.png", "size": 48, "color": "blue",
+                                        "picture": "p#quarter"}]})",
+                        dir.path(), error))
+        << error;
+    for (const auto& [file, scale] : {std::pair{"i.png", 1}, std::pair{"i@2x.png", 2}}) {
+        SDL_Surface* loaded = IMG_Load((dir.path() / file).c_str());
+        ASSERT_NE(loaded, nullptr) << file;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        EXPECT_EQ(rgba->w, 48 * scale) << file;
+        auto red = [&](int x, int y) {
+            const auto* px = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            return px[0] > 200 && px[1] < 60 && px[2] < 60;
+        };
+        // The mark's box runs from 4 to 44 of 48: its quarter ends at 24.
+        EXPECT_TRUE(red(8 * scale, 8 * scale)) << file;
+        EXPECT_TRUE(red(21 * scale, 21 * scale)) << file;
+        EXPECT_FALSE(red(27 * scale, 27 * scale)) << file;
+        EXPECT_FALSE(red(27 * scale, 8 * scale)) << file;
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(loaded);
+    }
+}
+
 TEST(Generator, RefusesBrokenEntriesNamingWhatIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"assets": [{"icon": "a.png", "color": "plaid"}]})", "unknown colour"},
