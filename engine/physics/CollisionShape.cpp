@@ -49,7 +49,12 @@ void CollisionShape::set_kind_name(const std::string& name) {
 }
 
 ConvexShape CollisionShape::world_shape() const {
-    Transform2D xf = global_transform();
+    const CanvasItem* up = parent_item();
+    return world_shape(up ? up->global_transform() : Transform2D{});
+}
+
+ConvexShape CollisionShape::world_shape(const Transform2D& owner_global) const {
+    const Transform2D xf = owner_global * local_transform();
     switch (kind) {
         case Kind::Circle:
             return ConvexShape::circle(xf, radius);

@@ -31,6 +31,9 @@ public:
     void set_kind_name(const std::string& name);
 
     ConvexShape world_shape() const;
+    // The same, given its owner's global transform: a body with many shapes
+    // (a tile map's walls) walks its chain of parents once, not once a shape.
+    ConvexShape world_shape(const Transform2D& owner_global) const;
     CollisionObject* owner_object() const { return owner_; }
 
     void validate(std::vector<std::string>& errors) const override;

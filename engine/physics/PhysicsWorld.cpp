@@ -63,8 +63,9 @@ void PhysicsWorld::snapshot() {
             s.monitoring = a->monitoring;
             s.monitorable = a->monitorable;
         }
+        const Transform2D base = o->global_transform();
         for (const CollisionShape* shape : o->shapes())
-            if (!shape->disabled) shapes_.push_back(shape->world_shape());
+            if (!shape->disabled) shapes_.push_back(shape->world_shape(base));
         s.last = shapes_.size();
         if (s.last == s.first) continue;
         s.min = shapes_[s.first].min;
@@ -158,8 +159,9 @@ void PhysicsWorld::blocking_shapes(uint32_t mask, std::vector<ConvexShape>& out)
     for (const Entry& e : objects_) {
         CollisionObject* o = e.ref.get();
         if (!o || !o->blocks_motion() || (o->collision_layer & mask) == 0) continue;
+        const Transform2D base = o->global_transform();
         for (const CollisionShape* s : o->shapes())
-            if (!s->disabled) out.push_back(s->world_shape());
+            if (!s->disabled) out.push_back(s->world_shape(base));
     }
 }
 
