@@ -67,6 +67,7 @@ General::General() : save_keeper_(std::make_unique<SaveKeeper>()) {
     combo_timer = make_timer("combo_timer");
     combo_enemy_timer = make_timer("combo_enemy_timer");
     glush_enemy_timer = make_timer("glush_enemy_timer");
+    parirovanie = make_timer("parirovanie");
 }
 
 General::~General() = default;

@@ -315,6 +315,8 @@ public:
     engine::TimerRef combo_timer;
     engine::TimerRef combo_enemy_timer;
     engine::TimerRef glush_enemy_timer;
+    // Nothing starts it yet; a scene change keeps it, like timer_spin.
+    engine::TimerRef parirovanie;
 
     engine::Signal arrow_activated;
 

@@ -34,6 +34,7 @@ void StateRaiser::ready() {
     start(g->glush_enemy_timer, "glush_enemy_timer", 1.0, *this);
     start(g->combo_enemy_timer, "combo_enemy_timer", 3.0, *g);
     start(g->timer_spin, "timer_spin", 5.0, *g);
+    start(g->parirovanie, "parirovanie", 5.0, *g);
     raised_at() = tree()->ticks();
 }
 

@@ -46,6 +46,7 @@ TEST_F(Transition, TheResetComesHalfASecondAfterTheNewScenesSetUpAndWins) {
     const game::General declared;
     for (const auto& f : kKeptFlags) EXPECT_NE(g.*f.member, declared.*f.member) << f.name;
     EXPECT_FALSE(g.timer_spin.is_stopped());
+    EXPECT_FALSE(g.parirovanie.is_stopped());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_NE((g.*kResetTimers[i].member).get(), before[i].get()) << kResetTimers[i].name;
 
