@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/LaunchSeed.h"
 #include "engine/app/Runner.h"
 #include "engine/app/WindowLoop.h"
 #include "engine/audio/AudioServer.h"
@@ -11,9 +12,30 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 #include "engine/input/InputReplay.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataDir.h"
 #include "engine/render/FontLibrary.h"
 #include "game/GameBoot.h"
+#include "game/state/General.h"
+#include "game/state/GeneralMembers.h"
+
+namespace {
+
+int run(engine::SceneTree& tree, const engine::AppOptions& options) {
+    if (options.headless && options.screenshot_file.empty())
+        return engine::run_headless(tree, options);
+    // Every screen speaks through its texts: a picture or a window without them is no game.
+    if (!engine::FontLibrary::available()) return 1;
+    if (!options.screenshot_file.empty()) return engine::run_screenshot(tree, options);
+    // Headless runs and screenshots stay silent; a window gets the sound
+    // device, if there is one, once its first frame shows (a device that
+    // fails to open can take a tenth of a second to say so).
+    return engine::run_window(tree, options, "Tulvar", [&tree] {
+        engine::AudioServer::of(tree).use_backend(engine::SdlAudioBackend::open_or_silent());
+    });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,7 +51,7 @@ int main(int argc, char** argv) {
     }
     engine::DataDir::set_app_name("tulvar");
     if (!options->data_dir.empty()) engine::DataDir::set(options->data_dir);
-    if (options->seed) engine::Random::global().seed(*options->seed);
+    engine::Random::global().seed(engine::launch_seed(options->seed));
 
     engine::SceneTree tree;
     if (!game::boot(tree)) {
@@ -41,15 +63,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tulvar: %s\n", error.c_str());
         return 2;
     }
-    if (options->headless && options->screenshot_file.empty())
-        return engine::run_headless(tree, *options);
-    // Every screen speaks through its texts: a picture or a window without them is no game.
-    if (!engine::FontLibrary::available()) return 1;
-    if (!options->screenshot_file.empty()) return engine::run_screenshot(tree, *options);
-    // Headless runs and screenshots stay silent; a window gets the sound
-    // device, if there is one, once its first frame shows (a device that
-    // fails to open can take a tenth of a second to say so).
-    return engine::run_window(tree, *options, "Tulvar", [&tree] {
-        engine::AudioServer::of(tree).use_backend(engine::SdlAudioBackend::open_or_silent());
-    });
+    const int code = run(tree, *options);
+    if (code != 0 || options->state_file.empty()) return code;
+    const auto* general = game::General::find(tree);
+    const auto failed = engine::AtomicFile::write(
+        options->state_file, general ? game::GeneralMembers::text(*general) : std::string());
+    if (failed.empty()) return 0;
+    std::fprintf(stderr, "tulvar: %s\n", failed.c_str());
+    return 1;
 }

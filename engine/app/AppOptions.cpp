@@ -14,7 +14,7 @@ bool parse_u64(const std::string& s, uint64_t& out) {
 
 const char* AppOptions::usage() {
     return "usage: tulvar [--headless] [--ticks N] [--data-dir DIR] [--seed S] [--input FILE] "
-           "[--screenshot FILE.png]";
+           "[--screenshot FILE.png] [--dump-state FILE]";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args,
@@ -55,6 +55,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
             if (!value(o.input_file)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot_file)) return std::nullopt;
+        } else if (a == "--dump-state") {
+            if (!value(o.state_file)) return std::nullopt;
         } else {
             error = "unknown flag: " + a;
             return std::nullopt;

@@ -14,6 +14,7 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     std::string input_file;       // touch replay: lines "TICK down|move|up FINGER X Y"
     std::string screenshot_file;  // render the canvas after the last tick to this PNG
+    std::string state_file;       // after the last tick, the game's state as text to this file
     bool help = false;
 
     // Parses argv; on a bad flag or value returns nullopt and sets `error`.

@@ -9,9 +9,10 @@ using engine::AppOptions;
 
 TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
-    auto o = AppOptions::parse({"--headless", "--ticks", "600", "--data-dir", "/tmp/d", "--seed",
-                                "9", "--input", "in.txt", "--screenshot", "out.png"},
-                               error);
+    auto o = AppOptions::parse(
+        {"--headless", "--ticks", "600", "--data-dir", "/tmp/d", "--seed", "9", "--input", "in.txt",
+         "--screenshot", "out.png", "--dump-state", "end.txt"},
+        error);
     ASSERT_TRUE(o.has_value()) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->ticks, 600u);
@@ -19,12 +20,13 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o->seed, 9u);
     EXPECT_EQ(o->input_file, "in.txt");
     EXPECT_EQ(o->screenshot_file, "out.png");
+    EXPECT_EQ(o->state_file, "end.txt");
 }
 
 TEST(CommandLine, RefusesUnknownFlagsAndBadValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--fly"},          {"--ticks"},    {"--ticks", "-5"},
-        {"--ticks", "12x"}, {"--seed", ""}, {"--data-dir"},
+        {"--fly"},      {"--ticks"},    {"--ticks", "-5"}, {"--ticks", "12x"},
+        {"--seed", ""}, {"--data-dir"}, {"--dump-state"},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -1,7 +1,9 @@
 // The music player: the family each scene name selects, the pause rules of
 // the scenes, and the next track when one ends.
+#include <optional>
 #include <set>
 
+#include "engine/app/LaunchSeed.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/AudioStreamPlayer.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -146,6 +148,31 @@ TEST_F(Music, AtTheEndOfATrackAnotherOfItsFamilyFollows) {
     h.step(5);
     EXPECT_EQ(music.last_track(), "DefaultMapTheme1");
     EXPECT_FALSE(player().is_playing());
+}
+
+// A launch without --seed seeds itself from its clock, so the town's tracks
+// come in another order each time; --seed repeats them whatever the clock reads.
+TEST(LaunchSeeds, WithoutASeedEachLaunchPlaysTheTownTracksInAnotherOrder) {
+    auto town_order = [](uint64_t seed) {
+        GameHarness h({.seed = seed});
+        auto& music = *game::GeneralMusicPlayer::find(h.tree());
+        std::vector<std::string> order;
+        for (int track = 0; track < 8; ++track) {
+            music.theme_resong("TulvarMap");
+            order.push_back(music.last_track());
+        }
+        return order;
+    };
+    // Two launches a nanosecond apart.
+    const uint64_t now = 1'798'675'200'000'000'000;
+    auto clock_at = [](uint64_t ns) { return [ns] { return ns; }; };
+    const auto first = town_order(engine::launch_seed(std::nullopt, clock_at(now)));
+    EXPECT_NE(first, town_order(engine::launch_seed(std::nullopt, clock_at(now + 1))));
+    EXPECT_EQ(first, town_order(engine::launch_seed(std::nullopt, clock_at(now))));
+
+    for (uint64_t chosen : {uint64_t(0), uint64_t(42)})
+        for (uint64_t ns : {now, now + 1})
+            EXPECT_EQ(engine::launch_seed(chosen, clock_at(ns)), chosen);
 }
 
 }  // namespace
