@@ -103,15 +103,15 @@ public:
 
     // ---- Keyed moves (EnemyCoreMoves.cpp) -------------------------------------
     // Starts one move of an EnemyDashType kind; false when it is refused.
-    bool dash(const std::string& kind);
+    virtual bool dash(const std::string& kind);
     void povorot_reset();
 
     // ---- Blows (EnemyCoreBlows.cpp) -------------------------------------------
-    void attack(int64_t kind);
+    virtual void attack(int64_t kind);
     virtual void player_damage(Amount amount, int64_t knockback, bool breaks);
     void damaged_default_eneemy(int64_t distance);
     void combo_enemy_end();
-    void on_attack_box_entered(engine::Node* area);
+    virtual void on_attack_box_entered(engine::Node* area);
 
     // ---- The Enemy interface (EnemyCoreInterface.cpp) -------------------------
     void pre_attack() override;
@@ -180,6 +180,19 @@ protected:
                         const std::function<void(engine::Node&)>& configure = {}) const;
     void set_hurt_boxes(bool on);
     void restart_shared(engine::TimerRef& timer, double seconds);
+    // Keyed moves: rewrite the keys of one FightAnimations move and play it.
+    bool write_keys(const char* animation, const std::vector<engine::Vec2>& keys);
+    void play_move(const char* animation);
+    float end_along(float from, float room, float distance, float bound, float sign) const;
+    void set_ghost_period(double seconds);
+    // The callbacks of the arena's keyed moves; the boss answers its own way.
+    virtual void on_fight_animation_started(const std::string& name);
+    virtual void on_fight_animation_finished(const std::string& name);
+    // The player held 0.65 s by a blow, and keyed back (on the spot at 0 px).
+    void hold_player();
+    void knock_player_back(int64_t distance);
+    // A block of 1 to 3 s, held on while the enemy is being hit.
+    engine::Task<> block_for_a_while();
 
     engine::Sprite* body_ = nullptr;
     engine::AnimationPlayer* body_anim_ = nullptr;
@@ -228,14 +241,8 @@ private:
     bool dash_gate_open() const;
     engine::Task<> dash_after_hit(std::string kind);
     bool key_dash(const std::string& kind);
-    bool write_keys(const char* animation, const std::vector<engine::Vec2>& keys);
-    void play_move(const char* animation);
-    float end_along(float from, float room, float distance, float bound, float sign) const;
-    void on_fight_animation_started(const std::string& name);
-    void on_fight_animation_finished(const std::string& name);
     engine::Task<> knockback_end();
     void on_ghost_timeout();
-    void set_ghost_period(double seconds);
 
     // Blows internals.
     bool attack_gate_open() const;
@@ -243,12 +250,9 @@ private:
     engine::Task<> finisher();
     bool finisher_free() const;
     void on_player_animation(const std::string& name, bool started);
-    void hold_player();
-    void knock_player_back(int64_t distance);
 
     // Interface internals.
     bool reaction_gate_open() const;
-    engine::Task<> block_for_a_while();
     engine::Task<> kaboom_steps();
     engine::Task<> seal_symbols();
     engine::Task<> cringe_steps();
