@@ -5,6 +5,7 @@
 #include "engine/core/NodeCast.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasLayer.h"
+#include "engine/render/CanvasModulate.h"
 #include "engine/render/CanvasService.h"
 #include "engine/render/Control.h"
 #include "engine/render/Node2D.h"
@@ -19,6 +20,7 @@ size_t CanvasDrawer::open_layer(int number, const Transform2D& base) {
     l.order = used_layers_;
     l.base = base;
     l.items.clear();
+    l.tint.reset();
     return used_layers_++;
 }
 
@@ -53,7 +55,11 @@ const std::vector<CanvasDrawer::Drawn>& CanvasDrawer::collect(SceneTree& tree) {
         auto& items = layers_[index].items;
         std::stable_sort(items.begin(), items.end(),
                          [](const Item& a, const Item& b) { return a.z < b.z; });
-        for (const Item& it : items) drawn_.push_back(it.drawn);
+        const std::optional<Color>& tint = layers_[index].tint;
+        for (const Item& it : items) {
+            drawn_.push_back(it.drawn);
+            if (tint && !it.unshaded) drawn_.back().modulate = drawn_.back().modulate * *tint;
+        }
     }
     return drawn_;
 }
@@ -67,6 +73,8 @@ void CanvasDrawer::walk(const Node* node, size_t layer, const Chain& chain) {
     }
     auto* ci = node_cast<CanvasItem>(node);
     if (!ci) {
+        if (auto* tint = node_cast<CanvasModulate>(node); tint && tint->enabled)
+            layers_[layer].tint = tint->color;
         // A plain node starts a fresh chain, as CanvasItem's own sums do.
         const Transform2D& base = layers_[layer].base;
         walk_children(node, layer, {base, Color{}, 0}, false);
@@ -74,13 +82,14 @@ void CanvasDrawer::walk(const Node* node, size_t layer, const Chain& chain) {
     }
     if (!ci->visible()) return;
     Chain mine{chain.xform * ci->local_transform(), chain.modulate * ci->modulate,
-               ci->z_as_relative ? chain.z + ci->z_index : ci->z_index, chain.clip};
+               ci->z_as_relative ? chain.z + ci->z_index : ci->z_index, chain.clip,
+               chain.unshaded || ci->unshaded};
     if (auto* control = node_cast<Control>(ci); control && control->clip_contents) {
         const Rect2 own = mine.xform.xform_bounds(Rect2({}, control->size));
         mine.clip = chain.clip ? chain.clip->intersection(own) : own;
     }
     layers_[layer].items.push_back(
-        {{ci, mine.xform, mine.modulate * ci->self_modulate, mine.clip}, mine.z});
+        {{ci, mine.xform, mine.modulate * ci->self_modulate, mine.clip}, mine.z, mine.unshaded});
     auto* n2d = node_cast<Node2D>(ci);
     walk_children(node, layer, mine, n2d && n2d->y_sort_enabled);
 }

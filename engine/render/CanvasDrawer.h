@@ -5,7 +5,8 @@
 // (a y-sorting Node2D puts its children in order of their global y, ties in
 // tree order), then stably by global z-index. Hidden items hide their
 // subtree; a control that clips its contents confines itself and its subtree
-// to its rectangle. Keeps its scratch lists between frames.
+// to its rectangle. A canvas modulate tints the canvas it stands in (see
+// CanvasModulate). Keeps its scratch lists between frames.
 #include <optional>
 #include <vector>
 
@@ -41,18 +42,21 @@ private:
     struct Item {
         Drawn drawn;
         int z;
+        bool unshaded;
     };
     struct Layer {
         int layer;
         size_t order;
         Transform2D base;
         std::vector<Item> items;
+        std::optional<Color> tint;
     };
     struct Chain {
         Transform2D xform;
         Color modulate;
         int z = 0;
         std::optional<Rect2> clip = std::nullopt;
+        bool unshaded = false;
     };
     void walk(const Node* node, size_t layer, const Chain& chain);
     void walk_children(const Node* node, size_t layer, const Chain& chain, bool y_sort);

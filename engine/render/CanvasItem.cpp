@@ -12,6 +12,7 @@ ENGINE_REGISTER(CanvasItem) {
     cls.property("self_modulate", &CanvasItem::self_modulate);
     cls.property("z_index", &CanvasItem::z_index);
     cls.property("z_as_relative", &CanvasItem::z_as_relative);
+    cls.property("unshaded", &CanvasItem::unshaded);
     cls.method("show", &CanvasItem::show);
     cls.method("hide", &CanvasItem::hide);
     cls.method("set_visible", &CanvasItem::set_visible);

@@ -29,6 +29,8 @@ public:
 
     int z_index = 0;
     bool z_as_relative = true;
+    // The canvas's tint (CanvasModulate) passes this item and its subtree by.
+    bool unshaded = false;
     int global_z_index() const;
 
     // The item's own transform in its parent's space (identity for non-2D items).

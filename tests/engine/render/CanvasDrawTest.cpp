@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/SceneTree.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/CanvasLayer.h"
+#include "engine/render/CanvasModulate.h"
 #include "engine/render/ColorRect.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Sprite.h"
@@ -174,6 +177,41 @@ TEST(CanvasDraw, CanvasLayersIgnoreTheCameraAndDrawInLayerOrder) {
     expect_near(calls[2].canvas({}), {5, 5}, "hud");
     above->hide();
     EXPECT_EQ(canvas.draw().size(), 2u);
+}
+
+// The tint multiplies every item of its own canvas, wherever in it the tint
+// node stands, after the items' own tints; an unshaded item and its subtree
+// keep their colours, and other canvases are not touched.
+TEST(CanvasDraw, ACanvasModulateTintsItsCanvasButNotUnshadedItemsOrOtherLayers) {
+    Canvas canvas;
+    const Color night{0.5f, 0.5f, 1.0f, 1.0f};
+    Sprite* before = sprite(canvas.scene, "before");
+    before->modulate = {1.0f, 0.5f, 1.0f, 1.0f};
+    auto* deep = named<Node2D>(canvas.scene, "Deep");
+    auto* tint = named<engine::CanvasModulate>(deep, "Tint");
+    tint->color = night;
+    Sprite* glow = sprite(canvas.scene, "glow");
+    glow->unshaded = true;
+    sprite(glow, "glow child");
+    auto* hud = named<engine::CanvasLayer>(canvas.scene, "Hud");
+    sprite(hud, "hud");
+
+    const struct {
+        const char* path;
+        Color tinted;
+    } want[] = {{"before", {0.5f, 0.25f, 1.0f, 1.0f}},
+                {"glow", Color{}},
+                {"glow child", Color{}},
+                {"hud", Color{}}};
+    auto colours = [&] {
+        std::map<std::string, Color> by_path;
+        for (const auto& c : canvas.draw()) by_path[c.path] = c.color;
+        return by_path;
+    };
+    auto tinted = colours();
+    for (const auto& w : want) EXPECT_EQ(tinted[w.path], w.tinted) << w.path;
+    tint->enabled = false;
+    EXPECT_EQ(colours()["before"], before->modulate) << "a disabled tint leaves the canvas";
 }
 
 }  // namespace
