@@ -30,8 +30,13 @@
 //         { "type": "sound", "path": "Audio",
 //           "keys": [[0, "sounds/dash.ogg"]] } ] },        // [time] or [time, stream]
 //     { "template": { "name": "{name}Idle", "length": 1, "loop": true, "tracks": [...] },
-//       "names": ["Knight", "Archer"] }                  // "{name}" in every text
+//       "names": ["Knight", "Archer"] },                 // "{name}" in every text
+//     { "template": { "name": "{name}", "length": "{length}", "tracks": [...] },
+//       "defaults": { "length": 1 },                     // values a name may leave out
+//       "names": [{ "name": "Cooldown", "length": 3 }] } // a name with its own values
 //   ]
+// A text that is one placeholder ("{length}") takes the value whole, number or
+// list; a placeholder inside a longer text takes the value's text.
 // A sound key sets the target's "stream" (when given) and calls its "play".
 #include <map>
 #include <memory>

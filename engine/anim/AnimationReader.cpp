@@ -8,25 +8,37 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kPlaceholder = "{name}";
+// A text that is one placeholder, "{key}", becomes the key's value whole (a
+// number stays a number); a placeholder inside a longer text becomes its text.
+std::string text_of(const Variant& v) {
+    return v.is_string() ? v.as_string() : v.to_string();
+}
 
-Variant substitute(const Variant& v, const std::string& name) {
+Variant substitute(const Variant& v, const Dict& values) {
     if (v.is_string()) {
-        std::string s = v.as_string();
-        for (size_t at = s.find(kPlaceholder); at != std::string::npos;
-             at = s.find(kPlaceholder, at + name.size()))
-            s.replace(at, kPlaceholder.size(), name);
-        return s;
+        const std::string& s = v.as_string();
+        if (s.size() > 2 && s.front() == '{' && s.back() == '}' &&
+            s.find('{', 1) == std::string::npos)
+            if (const Variant* whole = values.find(s.substr(1, s.size() - 2))) return *whole;
+        std::string out = s;
+        for (const auto& [key, value] : values) {
+            const std::string mark = "{" + key + "}";
+            const std::string text = text_of(value);
+            for (size_t at = out.find(mark); at != std::string::npos;
+                 at = out.find(mark, at + text.size()))
+                out.replace(at, mark.size(), text);
+        }
+        return out;
     }
     if (v.is_list()) {
         VariantList out;
         out.reserve(v.as_list().size());
-        for (const Variant& e : v.as_list()) out.push_back(substitute(e, name));
+        for (const Variant& e : v.as_list()) out.push_back(substitute(e, values));
         return out;
     }
     if (v.is_dict()) {
         Dict out;
-        for (const auto& [k, e] : v.as_dict()) out.set(k, substitute(e, name));
+        for (const auto& [k, e] : v.as_dict()) out.set(k, substitute(e, values));
         return out;
     }
     return v;
@@ -58,12 +70,22 @@ public:
         const Variant& names = d.get("names");
         if (!names.is_list() || names.as_list().empty())
             return fault("a template without \"names\"");
+        const Variant& defaults = d.get("defaults");
+        if (!defaults.is_nil() && !defaults.is_dict())
+            return fault("a template's \"defaults\" is not an object");
         for (const Variant& n : names.as_list()) {
-            if (!n.is_string()) {
-                fault("a template name is not a text: " + n.to_string());
+            // A name alone, or an object with "name" and the values of its own placeholders.
+            Dict values = defaults.is_dict() ? defaults.as_dict() : Dict{};
+            if (n.is_string()) {
+                values.set("name", n);
+            } else if (n.is_dict() && n.as_dict().get("name").is_string()) {
+                for (const auto& [k, e] : n.as_dict()) values.set(k, e);
+            } else {
+                fault("a template name is neither a text nor an object with a \"name\": " +
+                      n.to_string());
                 continue;
             }
-            Variant made = substitute(d.get("template"), n.as_string());
+            Variant made = substitute(d.get("template"), values);
             if (!made.is_dict()) return fault("a template is not an object");
             if (auto a = animation(made.as_dict())) out.push_back(std::move(*a));
         }

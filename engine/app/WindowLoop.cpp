@@ -44,6 +44,7 @@ int run_window(SceneTree& tree, const AppOptions& options, const std::string& ti
     for (;;) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window->sdl_window(), &w, &h);
+        display.set_screen_size({float(w), float(h)});
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (!router.route(event, {float(w), float(h)})) return 0;

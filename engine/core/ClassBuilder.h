@@ -7,6 +7,11 @@
 //                             cls.method("play", &Sprite::play);
 //                             cls.signal("finished", &Sprite::finished);
 //                         }
+// A script split over several classes adds the methods each part brings from
+// that part's own file; a callable may be a function taking the node first:
+//                         ENGINE_EXTEND(Player, Barrages) {
+//                             cls.method("barrage_start", &Barrages::start);  // void(Player&)
+//                         }
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -64,6 +69,13 @@ public:
                                    [fn](T& self, A... a) { return (self.*fn)(a...); });
     }
 
+    // A function of another class that takes the node as its first argument.
+    template <class R, class... A>
+    ClassBuilder& method(std::string name, R (*fn)(T&, A...)) {
+        return add_method<R, A...>(std::move(name),
+                                   [fn](T& self, A... a) { return fn(self, a...); });
+    }
+
     template <class C>
     ClassBuilder& signal(std::string name, Signal C::*member) {
         info_.add_signal(std::move(name), SignalInfo{[member](Node& n) -> Signal& {
@@ -115,6 +127,14 @@ ClassInfo& define_class(std::string_view name, const ClassInfo* base,
     return info;
 }
 
+// More callable methods for a class registered elsewhere.
+template <class T>
+void extend_class(void (*bind)(ClassBuilder<T>&)) {
+    const ClassInfo& known = T::static_class_info();
+    ClassBuilder<T> builder(ClassDB::define(known.name(), known.base()));
+    bind(builder);
+}
+
 }  // namespace engine
 
 // Declares the class's registry entry; place at the top of the class body.
@@ -139,3 +159,10 @@ private:
     [[maybe_unused]] static const bool engine_registered_##Type =              \
         (Type::static_class_info(), true);                                     \
     static void engine_bind_##Type([[maybe_unused]] ::engine::ClassBuilder<Type>& cls)
+
+// Adds methods to a class from another file; `Part` names the adding part.
+#define ENGINE_EXTEND(Type, Part)                                                 \
+    static void engine_extend_##Type##_##Part(::engine::ClassBuilder<Type>& cls); \
+    [[maybe_unused]] static const bool engine_extended_##Type##_##Part =          \
+        (::engine::extend_class<Type>(&engine_extend_##Type##_##Part), true);     \
+    static void engine_extend_##Type##_##Part([[maybe_unused]] ::engine::ClassBuilder<Type>& cls)

@@ -1,7 +1,8 @@
 #pragma once
 // The 39 collision-group names by which an enemy's hit intake tells what hit it.
 // The player's side writes them (hit areas, projectiles, blasts), every enemy
-// reads them; this table is the one list both sides check against.
+// reads them; this table is the one list both sides check against, and it
+// names the carrier of each: the area, projectile or blast that joins it, and when.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -12,11 +13,26 @@ namespace game {
 // "Enemy") or `NizokHitBox` at its feet (group "EnemyNiz").
 enum class HurtBox { Upper, Lower };
 
+// What joins a group: one of the player's two hit areas while an animation
+// plays, the player's projectile `BulletAttack` as one kind of shot, or a
+// scene (a fist, a tree, a blast) that carries it from its creation.
+enum class CarrierKind : uint8_t { None, ZezidArea, PunchArea, Projectile, Scene };
+
+struct Carrier {
+    CarrierKind kind = CarrierKind::None;
+    // ZezidArea: the attack kind whose "_Up" or "_Mid" animation it joins
+    // during (never for the nail users); PunchArea: the body animation, exactly;
+    // Projectile: the shot; Scene: the scene's name. A scene or a shot
+    // carries its group from its creation to its first contact.
+    std::string_view what;
+};
+
 struct DamageGroupInfo {
     std::string_view name;
     HurtBox box;
     // The Zezid that must be current for a contact to count; -1 for any.
     int64_t only_with_stand;
+    Carrier carrier;
 };
 
 namespace damage_group {

@@ -9,7 +9,9 @@
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/render/Sprite.h"
+#include "game/player/DamageGroup.h"
 #include "game/player/GGPlayer.h"
+#include "game/player/abilities/ZezidFacts.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
 
@@ -26,21 +28,6 @@ struct Barrage {
 constexpr Barrage kBarrages[] = {
     {3, "StandSecondDopAttack"}, {2, "StandSecondDopAttack"}, {13, "StandSecondDopAttack"},
     {1, "StandThreeDopAttack"},  {10, "StandThreeDopAttack"}, {6, "StandThreeDopAttack"},
-};
-
-struct HitGroup {
-    const char* group;
-    const char* animation;  // the Zezid's attack, or the body's exact animation
-};
-constexpr HitGroup kZezidGroups[] = {
-    {"StandAttack", "StandDefaultAttack"},         {"StandAttackFirst", "StandFirstDopAttack"},
-    {"StandAttackSecond", "StandSecondDopAttack"}, {"StandAttackThree", "StandThreeDopAttack"},
-    {"StandAttackBig", "StandBigAttack"},
-};
-constexpr HitGroup kBodyGroups[] = {
-    {"AttackPlayerArea", "Attack"},
-    {"AttackPlayerAreaBig", "AttackBig"},
-    {"AttackPlayerAreaBigSpin", "AttackBigSpin"},
 };
 
 // The area and its shape are in a damage group together or not at all.
@@ -88,18 +75,20 @@ void GGPlayer::barrage_loops() {
 }
 
 void GGPlayer::damage_groups() {
-    const General& g = *g_;
     const std::string& zezid = stand_anim_->current_animation();
-    // The nail Stands never hit with the Zezid itself.
-    const bool nails = has(g.stand_index, "GarrowinAct");
-    for (const HitGroup& h : kZezidGroups) {
-        const std::string attack = h.animation;
-        const bool join = !nails && (has(zezid, attack + "_Up") || has(zezid, attack + "_Mid"));
-        set_group(*stand_area_, *stand_shape_, h.group, join);
-    }
     const std::string& body = body_anim_->current_animation();
-    for (const HitGroup& h : kBodyGroups)
-        set_group(*attack_area_, *attack_shape_, h.group, body == h.animation);
+    // The nail users never hit with the Zezid itself.
+    const bool nails = zezid_facts(g_->stand_number).nail_user;
+    for (const DamageGroupInfo& d : game::damage_groups()) {
+        const std::string group(d.name);
+        const std::string what(d.carrier.what);
+        if (d.carrier.kind == CarrierKind::ZezidArea) {
+            const bool join = !nails && (has(zezid, what + "_Up") || has(zezid, what + "_Mid"));
+            set_group(*stand_area_, *stand_shape_, group, join);
+        } else if (d.carrier.kind == CarrierKind::PunchArea) {
+            set_group(*attack_area_, *attack_shape_, group, body == what);
+        }
+    }
 }
 
 void GGPlayer::clamp_to_bounds() {

@@ -27,9 +27,13 @@ TEST(AnimationScenes, TemplatesExpandAndSceneAnimationsPlay) {
     auto* anim = scene->get_node_as<engine::AnimationPlayer>("Anim");
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->animation_names(),
-              (std::vector<std::string>{"LeftIdle", "Move", "Ping", "RightIdle"}));
+              (std::vector<std::string>{"FadeQuick", "FadeSlow", "LeftIdle", "Move", "Ping",
+                                        "RightIdle"}));
     EXPECT_EQ(anim->animation("RightIdle")->track(0).path(), "Right");
     EXPECT_TRUE(anim->animation("LeftIdle")->loop);
+    // A whole-placeholder text takes the value itself; a name may override the defaults.
+    EXPECT_DOUBLE_EQ(anim->animation("FadeSlow")->length, 2.0);
+    EXPECT_DOUBLE_EQ(anim->animation("FadeQuick")->length, 0.25);
 
     auto* body = scene->get_node_as<engine::Node2D>("Body");
     anim->play("Move");
@@ -38,6 +42,9 @@ TEST(AnimationScenes, TemplatesExpandAndSceneAnimationsPlay) {
     EXPECT_EQ(body->modulate, (engine::Color{1, 0, 0}));
     for (int i = 0; i < 15; ++i) tree.step();
     EXPECT_FALSE(body->visible());
+    anim->play("FadeQuick");
+    for (int i = 0; i < 15; ++i) tree.step();
+    EXPECT_NEAR(body->position.y, 5.0f, 1e-3);
     anim->play("RightIdle");
     tree.step();
     EXPECT_EQ(scene->get_node_as<engine::Node2D>("Right")->scale, (engine::Vec2{-1, 1}));

@@ -109,6 +109,7 @@ TEST_F(HudLayout, TheDesktopKeysTouchRealButtons) {
     ASSERT_FALSE(keys.buttons.empty());
     std::set<std::string> touching;  // the keys that land on a shown button
     g.techic_number = 1;
+    g.stand_number = 1;  // a Zezid with all three abilities shows every ability button
     for (const char* hud : {kArenaHud, kTownHud}) {
         enter("TulvarMap", hud);
         h.step();

@@ -53,8 +53,6 @@ const std::vector<std::string> kWaiting = {
     "Garrowin3NailHoleBarrage",
     "ExplosionBigDamage",
     "MundrelEffectSecondAttack",
-    // Methods not built yet.
-    "GGPlayer.sorvane_damage",
     // The player's talk entry, technique and barrage pieces.
     "GGPlayer.on_dialog_activate",
     "GGPlayer.spin_default_go",
