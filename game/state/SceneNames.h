@@ -100,6 +100,13 @@ inline constexpr SceneId kMundrelEffectSecondAttack{"MundrelEffectSecondAttack",
 inline constexpr SceneId kDiscActivateFullVFX{"DiscActivateFullVFX", "Scenes/DiscActivateFullVFX"};
 inline constexpr SceneId kArrowActivate{"ArrowActivate", "Scenes/ArrowActivate"};
 inline constexpr SceneId kSpinVFXFirst{"SpinVFXFirst", "Scenes/SpinVFXFirst"};
+// The player's shots and blasts, and the effects they leave.
+inline constexpr SceneId kBulletAttack{"BulletAttack", "Scenes/BulletAttack"};
+inline constexpr SceneId kBubbleEndEffect{"BubbleEndEffect", "Scenes/BubbleEndEffect"};
+inline constexpr SceneId kExplosionDamage{"ExplosionDamage", "Scenes/ExplosionDamage"};
+inline constexpr SceneId kExplosionDamageGRV{"ExplosionDamageGRV", "Scenes/ExplosionDamageGRV"};
+inline constexpr SceneId kExplosionBiggestDamage{"ExplosionBiggestDamage",
+                                                 "Scenes/ExplosionBiggestDamage"};
 
 // The four fight arenas, as the rules that apply to "an arena" list them.
 inline constexpr std::array kArenas{kDefaultEnemyArena, kBullingEnemyArena, kVarkonEnemyArena,
@@ -177,6 +184,11 @@ inline constexpr std::array kAll{kBlackScreen,
                                  kMundrelEffectSecondAttack,
                                  kDiscActivateFullVFX,
                                  kArrowActivate,
-                                 kSpinVFXFirst};
+                                 kSpinVFXFirst,
+                                 kBulletAttack,
+                                 kBubbleEndEffect,
+                                 kExplosionDamage,
+                                 kExplosionDamageGRV,
+                                 kExplosionBiggestDamage};
 
 }  // namespace game::scenes
