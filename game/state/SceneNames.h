@@ -107,6 +107,11 @@ inline constexpr SceneId kExplosionDamage{"ExplosionDamage", "Scenes/ExplosionDa
 inline constexpr SceneId kExplosionDamageGRV{"ExplosionDamageGRV", "Scenes/ExplosionDamageGRV"};
 inline constexpr SceneId kExplosionBiggestDamage{"ExplosionBiggestDamage",
                                                  "Scenes/ExplosionBiggestDamage"};
+inline constexpr SceneId kStandEffect{"StandEffect", "Scenes/StandEffect"};
+inline constexpr SceneId kGarrowinNailVFX{"GarrowinNailVFX", "Scenes/GarrowinNailVFX"};
+inline constexpr SceneId kLvlUpParticles{"LvlUpParticles", "Scenes/LvlUpParticles"};
+inline constexpr SceneId kBlackHoleEffect{"BlackHoleEffect", "Scenes/BlackHoleEffect"};
+inline constexpr SceneId kBrallochEffect{"BrallochEffect", "Scenes/BrallochEffect"};
 
 // The four fight arenas, as the rules that apply to "an arena" list them.
 inline constexpr std::array kArenas{kDefaultEnemyArena, kBullingEnemyArena, kVarkonEnemyArena,
@@ -189,6 +194,11 @@ inline constexpr std::array kAll{kBlackScreen,
                                  kBubbleEndEffect,
                                  kExplosionDamage,
                                  kExplosionDamageGRV,
-                                 kExplosionBiggestDamage};
+                                 kExplosionBiggestDamage,
+                                 kStandEffect,
+                                 kGarrowinNailVFX,
+                                 kLvlUpParticles,
+                                 kBlackHoleEffect,
+                                 kBrallochEffect};
 
 }  // namespace game::scenes

@@ -51,7 +51,6 @@ const std::vector<std::string> kWaiting = {
     "MundrelEffect",
     "EnemyOverEffect",
     "Garrowin3NailHoleBarrage",
-    "ExplosionBigDamage",
     "MundrelEffectSecondAttack",
     // The player's talk entry, technique and barrage pieces.
     "GGPlayer.on_dialog_activate",
