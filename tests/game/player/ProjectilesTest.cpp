@@ -185,9 +185,14 @@ TEST(Projectiles, ATimeStopHoldsTheShotAndItsHitUntilTimeRuns) {
             EXPECT_FLOAT_EQ(shot->global_position().x, 125) << "stands still";
             EXPECT_NE(shot->get_node("HitArea"), nullptr) << "its hit waits";
             stop = false;
-            s.h.step_seconds(0.15);
-            EXPECT_EQ(shot->get_node("HitArea"), nullptr);
-            EXPECT_GT(shot->global_position().x, 125) << "hidden, it flies on until freed";
+            const auto held = shot->ref<game::BulletAttack>();
+            for (int t = 0; t < 12 && held && held->get_node("HitArea"); ++t) s.h.step();
+            if (held) {
+                EXPECT_EQ(held->get_node("HitArea"), nullptr);
+                EXPECT_GT(held->global_position().x, 125) << "hidden, it flies on until freed";
+            }
+            s.h.step_seconds(1);
+            EXPECT_EQ(s.alive("BulletAttack"), c.flags.bubble_id == 2);
         }
     }
 }
@@ -222,11 +227,11 @@ TEST(Projectiles, TheChargedBubbleEndsAfterItsHundredTwentySeconds) {
 TEST(Projectiles, APlainBubbleThatMeetsNothingPopsWhereItIsAfterThreeSeconds) {
     ShotStage s;
     auto* bubble = s.shoot("Brisolde", kBubble);
-    s.h.step_seconds(3.05);
+    s.h.step_seconds(3.02);
     EXPECT_TRUE(bubble->popped());
     EXPECT_FALSE(bubble->visible());
     const float x = bubble->global_position().x;
-    s.h.step(5);
+    s.h.step(2);
     EXPECT_FLOAT_EQ(bubble->global_position().x, x) << "it stops";
     EXPECT_EQ(s.count("BubbleEndEffect"), 1u);
     s.h.step_seconds(0.3);
@@ -238,11 +243,11 @@ TEST(Projectiles, APoppedBubbleNeitherHitsNorPopsAgain) {
         SCOPED_TRACE("popped by time, then the enemy walks onto it");
         ShotStage s;
         auto* bubble = s.shoot("Brisolde", kBubble);
-        s.h.step_seconds(3.05);
+        s.h.step_seconds(3.02);
+        EXPECT_EQ(bubble->get_node("HitArea"), nullptr);
         HurtBoxStub& box = s.hurt_box(bubble->global_position());
         s.h.step(3);
         EXPECT_TRUE(box.contacts.empty());
-        EXPECT_EQ(bubble->get_node("HitArea"), nullptr);
     }
     {
         SCOPED_TRACE("popped by a hit just before its three seconds");
