@@ -64,6 +64,7 @@ ENGINE_REGISTER(GGPlayer) {
     cls.method("move_stand_anim", &GGPlayer::move_stand_anim);
     cls.method("fight_all_check", &GGPlayer::fight_all_check);
     cls.method("dialog_create", &GGPlayer::dialog_create);
+    cls.method("on_dialog_activate", &GGPlayer::on_dialog_activate);
     cls.method("health_up", &GGPlayer::health_up);
     cls.method("thanks_panel_activate", &GGPlayer::thanks_panel_activate);
     cls.method("on_item_activate", &GGPlayer::on_item_activate);

@@ -111,6 +111,8 @@ public:
     void fight_all_check();
 
     // ---- Sensors and services (GGPlayerServices.cpp) --------------------------
+    // The talk button: acts on what the player stands at (collision_npc).
+    void on_dialog_activate();
     void dialog_create(const engine::Variant& ans1, const engine::Variant& ans2,
                        const engine::Variant& ans3, const engine::Variant& ans4,
                        const engine::Variant& ans5, const std::string& text,

@@ -12,6 +12,7 @@
 #include "game/state/General.h"
 #include "game/state/SceneChange.h"
 #include "game/state/SceneNames.h"
+#include "game/town/FightOfferRecord.h"
 
 namespace game {
 
@@ -70,6 +71,24 @@ void GGPlayer::on_item_box_exited(engine::Node* other) {
     for (const Interaction& i : kInteractions)
         if (other->is_in_group(i.group)) g.collision_npc = {0, 0};
     if (other->is_in_group("TreeMiniGame")) g.tree_mini_game_collision = false;
+}
+
+void GGPlayer::on_dialog_activate() {
+    General& g = *g_;
+    if (g.dialog_activate || g.is_invent_show || g.quest_panel_activate || g.mini_game_activate ||
+        g.catscene_activated || g.player_block_all)
+        return;
+    const float code = g.collision_npc.y;
+    const char* fight = nullptr;
+    if (code == -1.0f) fight = "DefaultEnemy";
+    if (code == -1.01f) fight = "BullingEnemy";
+    if (code == -1.02f && g.time == "night") fight = "VarkonEnemy";
+    if (fight) {
+        g.enemy_collision_name = fight;
+        g.enemy_collision_stats = fight_offer_record(fight);
+        g.signal_create_fight_panel = true;
+        g.player_pos_save = global_position();
+    }
 }
 
 void GGPlayer::dialog_create(const engine::Variant& ans1, const engine::Variant& ans2,

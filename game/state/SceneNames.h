@@ -80,6 +80,9 @@ inline constexpr SceneId kEnemyStatusPanel{"EnemyStatusPanel", "Scenes/Hud/Enemy
 // What the enemies instance: their own small scenes, and the effects of the
 // player's side that a hit or a detonation puts beside the enemy.
 inline constexpr SceneId kTrenirovkaEnemy{"TrenirovkaEnemy", "Scenes/TrenirovkaEnemy"};
+inline constexpr SceneId kTestEnemy{"TestEnemy", "Scenes/TestEnemy"};
+inline constexpr SceneId kBullingEnemy{"BullingEnemy", "Scenes/BullingEnemy"};
+inline constexpr SceneId kWinParticlesFull{"WinParticlesFull", "Scenes/WinParticlesFull"};
 inline constexpr SceneId kEnemyFrame{"EnemyFrame", "Scenes/EnemyFrame"};
 inline constexpr SceneId kFightAnimations{"FightAnimations", "Scenes/FightAnimations"};
 inline constexpr SceneId kDamageTextForSpawn{"DamageTextForSpawn", "Scenes/DamageTextForSpawn"};
@@ -174,6 +177,9 @@ inline constexpr std::array kAll{kBlackScreen,
                                  kSelectTehcnic,
                                  kEnemyStatusPanel,
                                  kTrenirovkaEnemy,
+                                 kTestEnemy,
+                                 kBullingEnemy,
+                                 kWinParticlesFull,
                                  kEnemyFrame,
                                  kFightAnimations,
                                  kDamageTextForSpawn,

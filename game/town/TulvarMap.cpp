@@ -25,7 +25,12 @@ const engine::ChildPath<TulvarMap, engine::Camera> kCamera{"PlayerCamera"};
 void TulvarMap::ready() {
     engine::TileMap* tiles = kTiles.in(*this);
     if (tiles) put_markers_on_the_fence(*tiles);
-    if (General* g = General::find(*this)) publish_bounds(*g, *this, player_bounds());
+    if (General* g = General::find(*this)) {
+        // The foods' boosts last one fight.
+        g->health_boost = 0;
+        g->speed_boost = g->lucky_boost = g->damage_boost = g->regen_boost = 0;
+        publish_bounds(*g, *this, player_bounds());
+    }
     if (auto* music = GeneralMusicPlayer::find(*tree())) music->set_stream_paused(false);
     // Nothing lies beyond the tiles, so the view stops at their edge.
     engine::Camera* camera = kCamera.in(*this);

@@ -18,19 +18,23 @@ namespace test {
 
 class EnemyArena {
 public:
-    // kind: "regular", "bully", "boss", or "dummy" for the training dummy.
+    // kind: "regular", "bully", "boss" for the core alone; "dummy" for the
+    // training dummy; "TestEnemy" or "BullingEnemy" for the enemies with their
+    // decision loops.
     explicit EnemyArena(const std::string& kind = "regular") {
         use_test_assets();
         auto scene = engine::SceneLibrary::instantiate("Test/EnemyArena");
         EXPECT_NE(scene, nullptr);
         scene->set_name(kind == "dummy" ? "TrainingArena" : "DefaultEnemyArena");
-        if (kind == "dummy") {
+        const bool own_scene = kind == "dummy" || kind == "TestEnemy" || kind == "BullingEnemy";
+        if (own_scene) {
             engine::Node* ys = scene->get_node("YSorting");
             auto old = ys->remove_child(ys->get_node("Enemy"));
-            auto dummy = engine::SceneLibrary::instantiate("Scenes/TrenirovkaEnemy");
-            dummy->set_name("Enemy");
-            dummy->set("position", engine::Vec2{600, 250});
-            ys->add_child(std::move(dummy));
+            auto enemy = engine::SceneLibrary::instantiate(
+                "Scenes/" + (kind == "dummy" ? std::string("TrenirovkaEnemy") : kind));
+            enemy->set_name("Enemy");
+            enemy->set("position", engine::Vec2{600, 250});
+            ys->add_child(std::move(enemy));
         } else {
             scene->get_node("YSorting/Enemy")->set("kind", kind);
         }

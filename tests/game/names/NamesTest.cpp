@@ -18,12 +18,8 @@ namespace {
 // is built: the check fails while a name here passes.
 const std::vector<std::string> kWaiting = {
     // Scenes not built yet.
-    "DefaultEnemyArena",
-    "BullingEnemyArena",
     "VarkonEnemyArena",
     "SettingsMenu",
-    "WinScreen",
-    "LoseScreen",
     "AchivmentsFull",
     "FullestThanks",
     "TutorialTema",
@@ -53,7 +49,6 @@ const std::vector<std::string> kWaiting = {
     "Garrowin3NailHoleBarrage",
     "MundrelEffectSecondAttack",
     // The player's talk entry, technique and barrage pieces.
-    "GGPlayer.on_dialog_activate",
     "GGPlayer.spin_default_go",
     "GGPlayer.barrage_nail_spawn",
     "GGPlayer.barrage_arm_spawn",
