@@ -74,6 +74,8 @@ inline constexpr SceneId kDialogWindow{"DialogWindow", "Scenes/DialogWindow"};
 inline constexpr SceneId kQuestPanel{"QuestPanel", "Scenes/QuestPanel"};
 inline constexpr SceneId kSettings{"Settings", "GeneralGameScenes/Settings"};
 inline constexpr SceneId kFightStartPanel{"FightStartPanel", "Scenes/FightStartPanel"};
+inline constexpr SceneId kRewardPanel{"RewardPanel", "Scenes/RewardPanel"};
+inline constexpr SceneId kRewardPanelButton{"RewardPanelButton", "Scenes/RewardPanelButton"};
 inline constexpr SceneId kSelectStand{"SelectStand", "Scenes/SelectStand"};
 inline constexpr SceneId kSelectTehcnic{"SelectTehcnic", "Scenes/SelectTehcnic"};
 inline constexpr SceneId kEnemyStatusPanel{"EnemyStatusPanel", "Scenes/Hud/EnemyStatusPanel"};
@@ -173,6 +175,8 @@ inline constexpr std::array kAll{kBlackScreen,
                                  kQuestPanel,
                                  kSettings,
                                  kFightStartPanel,
+                                 kRewardPanel,
+                                 kRewardPanelButton,
                                  kSelectStand,
                                  kSelectTehcnic,
                                  kEnemyStatusPanel,

@@ -40,7 +40,6 @@ const std::vector<std::string> kWaiting = {
     "DialogWindow",
     "QuestPanel",
     "Settings",
-    "FightStartPanel",
     "SelectStand",
     "SelectTehcnic",
     "WhiteScreenVFX",
