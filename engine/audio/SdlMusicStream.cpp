@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL_thread.h>
+
 namespace engine {
 
 int mix_volume(float gain) {
@@ -33,7 +35,12 @@ void SdlMusicStream::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return quit_ || !orders_.empty(); });
-        if (quit_) return;
+        if (quit_) {
+            // SDL keeps per-thread state (its error text) for a thread it did not
+            // start until that thread lets it go.
+            SDL_TLSCleanup();
+            return;
+        }
         auto job = std::move(orders_.front());
         orders_.pop_front();
         busy_ = true;
