@@ -226,7 +226,7 @@ void EnemyCore::on_ghost_timeout() {
     engine::AnimationPlayer* fa = fight_animations();
     const std::string move = fa ? fa->current_animation() : std::string();
     const bool ghost = g_->time_erase || move == move_name::kBigDashEnemyVert ||
-                       (move == move_name::kBigDashEnemyBack && dashed && !attacked);
+                       (move == policy_->ghost_leap && dashed && !attacked);
     if (!ghost) return;
     const bool left = direct_text == "Left";
     spawn(effect_scene::kDashGhostEffectEnemy, parent(), global_position(), 0,

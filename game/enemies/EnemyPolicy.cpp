@@ -22,6 +22,7 @@ EnemyPolicy make_boss() {
     EnemyPolicy p;
     p.kind = "boss";
     p.wind_amount = whole(2);
+    p.ghost_leap = "BigDashEnemy";
     return p;
 }
 

@@ -69,6 +69,8 @@ struct EnemyPolicy {
     float pull_side_margin = 20;
     // After-images of the back and vertical dashes and of a time erase; not the dummy.
     bool dash_ghosts = true;
+    // The leap away that leaves after-images: the back dash; the boss's long leap.
+    const char* ghost_leap = "BigDashEnemyBack";
     // The turn waits out a stun, a time stop and an own attack; the dummy's does not.
     bool turn_gated = true;
 

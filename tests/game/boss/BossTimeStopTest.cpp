@@ -57,7 +57,9 @@ TEST(BossTimeStop, KnifeRingsCircleThePlayerAndHangUntilTimeResumes) {
     BossArena arena;
     far_from_walls(arena);
     arena.boss().attack(9);
-    arena.seconds(5.81);
+    arena.seconds(5.6);
+    EXPECT_GT(arena.count("DashGhostEffectEnemy"), 0) << "the long leap leaves after-images";
+    arena.seconds(0.21);
     EXPECT_NEAR(arena.boss().global_position().x, 1150, 5)
         << "the long leap, 500 px away, then a step";
     arena.seconds(6.29);

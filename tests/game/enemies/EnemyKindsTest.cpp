@@ -58,6 +58,8 @@ const Difference kDifferences[] = {
      [](const EnemyPolicy& p) { return std::to_string(int(p.pull_side_margin)); }, "20", "20", "0",
      "20"},
     {"dash ghosts", FLAG(dash_ghosts), "yes", "yes", "no", "yes"},
+    {"leap with after-images", [](const EnemyPolicy& p) { return std::string(p.ghost_leap); },
+     "BigDashEnemyBack", "BigDashEnemyBack", "BigDashEnemyBack", "BigDashEnemy"},
     {"turn gated", FLAG(turn_gated), "yes", "yes", "no", "yes"},
     {"freeze holds the enemy", FLAG(freeze_holds), "yes", "yes", "no", "yes"},
     {"detonation freezes", FLAG(detonation_freezes), "yes", "yes", "no", "yes"},
