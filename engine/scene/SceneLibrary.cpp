@@ -13,6 +13,7 @@
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/JsonNesting.h"
 #include "engine/scene/JsonVariant.h"
+#include "engine/scene/Placeholders.h"
 
 namespace engine {
 
@@ -60,11 +61,41 @@ std::shared_ptr<const Json> load_file(std::string_view scene_path,
 // what the recursion of the builder can take.
 constexpr size_t kMaxInstanceDepth = 64;
 
+// A scene's values: "{key}" in any text of the file stands for the value of
+// that key. A text that is one placeholder takes the value as it is (a
+// number, a list); one inside a longer text gives its text. Placeholders of
+// other keys are left alone (animation templates fill their own).
+Json fill(const Json& j, const Json& values) {
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        const std::string whole = whole_placeholder(s);
+        if (!whole.empty() && values.contains(whole)) return values[whole];
+        return fill_placeholders(s,
+                                 [&values](const std::string& key) -> std::optional<std::string> {
+                                     if (!values.contains(key)) return std::nullopt;
+                                     const Json& v = values[key];
+                                     return v.is_string() ? v.get<std::string>() : v.dump();
+                                 });
+    }
+    if (j.is_array()) {
+        Json out = Json::array();
+        for (const auto& e : j) out.push_back(fill(e, values));
+        return out;
+    }
+    if (j.is_object()) {
+        Json out = Json::object();
+        for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = fill(it.value(), values);
+        return out;
+    }
+    return j;
+}
+
 class Builder {
 public:
     explicit Builder(std::vector<std::string>& errors) : errors_(errors) {}
 
-    std::unique_ptr<Node> scene(std::string_view scene_path) {
+    // `values` (an object, or null) are an instance's own values for the scene's.
+    std::unique_ptr<Node> scene(std::string_view scene_path, const Json& values = Json()) {
         const std::string file = SceneLibrary::file_for(scene_path);
         if (stack_.count(std::string(scene_path))) {
             errors_.push_back(file + ": instances itself");
@@ -77,13 +108,28 @@ public:
         }
         auto json = load_file(scene_path, errors_);
         if (!json) return nullptr;
-        const Json& root_json = (*json)["root"];
+        const Json* root_json = &(*json)["root"];
+        Json filled;
+        if (json->contains("values") || !values.is_null()) {
+            Json all = json->value("values", Json::object());
+            if (!all.is_object()) {
+                errors_.push_back(file + ": \"values\" must be an object");
+                return nullptr;
+            }
+            for (auto it = values.begin(); !values.is_null() && it != values.end(); ++it) {
+                if (!all.contains(it.key()))
+                    errors_.push_back(file + ": has no value '" + it.key() + "' to set");
+                all[it.key()] = it.value();
+            }
+            filled = fill(*root_json, all);
+            root_json = &filled;
+        }
         const std::string stem = std::filesystem::path(std::string(scene_path)).filename().string();
         stack_.insert(std::string(scene_path));
-        auto root = node(root_json, file + ": node ", stem);
+        auto root = node(*root_json, file + ": node ", stem);
         stack_.erase(std::string(scene_path));
         if (!root) return nullptr;
-        if (!root_json.contains("name")) root->set_name(stem);
+        if (!root_json->contains("name")) root->set_name(stem);
         root->scene_file = std::string(scene_path);
         return root;
     }
@@ -111,7 +157,8 @@ private:
             return false;
         }
         static const std::set<std::string, std::less<>> kKeys{
-            "name", "type", "instance", "props", "groups", "overrides", "children", "connections"};
+            "name",   "type",      "instance", "values",     "props",
+            "groups", "overrides", "children", "connections"};
         bool ok = true;
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (kKeys.count(it.key())) continue;
@@ -121,7 +168,7 @@ private:
         using V = Json::value_t;
         for (const char* key : {"name", "type", "instance"})
             ok = shaped(j, key, V::string, "a string", where) && ok;
-        for (const char* key : {"props", "overrides"})
+        for (const char* key : {"values", "props", "overrides"})
             ok = shaped(j, key, V::object, "an object", where) && ok;
         for (const char* key : {"groups", "children", "connections"})
             ok = shaped(j, key, V::array, "an array", where) && ok;
@@ -164,12 +211,13 @@ private:
         std::unique_ptr<Node> n;
         if (j.contains("instance")) {
             if (j.contains("type")) error(where, "has both \"type\" and \"instance\"");
-            n = scene(j["instance"].get<std::string>());
+            n = scene(j["instance"].get<std::string>(), j.value("values", Json()));
             if (!n) {
                 error(where, "cannot instance '" + j["instance"].get<std::string>() + "'");
                 return nullptr;
             }
         } else {
+            if (j.contains("values")) error(where, "has \"values\" but instances no scene");
             std::string type = j.value("type", std::string());
             const ClassInfo* info = ClassDB::find(type);
             if (!info) {

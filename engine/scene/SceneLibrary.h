@@ -10,11 +10,17 @@
 //     "props": { "position": [10, 20] },   // exported fields
 //     "groups": ["Enemy"],
 //     "overrides": { "Body/Shape": { "disabled": true } },  // inside an instance
+//     "values": { "size": [32, 32] },      // the instance's values (below)
 //     "children": [ NODE, ... ],
 //     "connections": [ { "from": "Button", "signal": "pressed",
 //                        "to": ".", "method": "on_pressed", "binds": [1] } ]
 //   }
 // Paths in "overrides" and "connections" are relative to the node that holds them.
+// A file may name values beside its root, { "values": { "size": [24, 24] }, "root": ... },
+// where "{size}" in any of its texts stands for the value: a text that is one
+// placeholder takes the value itself, one inside a longer text its text. An
+// instance sets its own values for some of them (a key the file does not name
+// is a fault); alone the file builds with its own.
 #include <memory>
 #include <string>
 #include <string_view>

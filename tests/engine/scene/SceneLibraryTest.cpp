@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Timer.h"
 #include "engine/render/Node2D.h"
 #include "engine/scene/AssetPaths.h"
@@ -77,6 +78,53 @@ TEST(SceneFiles, EveryGameSceneValidates) {
         ++checked;
     }
     EXPECT_GT(checked, 0u);
+}
+
+// One block written once and placed twice, each time with values of its own:
+// the scene's own values fill what an instance leaves, and a template's
+// entries fill each animation.
+TEST(SceneFiles, AnInstanceFillsTheValuesOfItsScene) {
+    use_test_assets();
+    EXPECT_TRUE(SceneLibrary::validate("Test/Valued/Pair").empty());
+    auto pair = SceneLibrary::instantiate("Test/Valued/Pair");
+    ASSERT_NE(pair, nullptr);
+    struct Case {
+        const char* shade;
+        engine::Vec2 size;
+        const char* group;
+        const char* first_key;
+        std::vector<std::pair<std::string, double>> animations;
+    };
+    const Case cases[] = {
+        {"Plain", {2, 2}, "shade_plain", "[2, 2]", {{"Short", 0.5}}},
+        {"Big", {4, 3}, "shade_big", "[4, 3]", {{"Long", 2.0}, {"Mid", 1.0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shade);
+        engine::Node* shade = pair->get_node(c.shade);
+        ASSERT_NE(shade, nullptr);
+        auto* body = shade->get_node_as<engine::Node2D>("Body");
+        EXPECT_EQ(body->scale, c.size);
+        EXPECT_TRUE(body->is_in_group(c.group));
+        auto* anim = shade->get_node_as<engine::AnimationPlayer>("Anim");
+        std::vector<std::pair<std::string, double>> made;
+        for (const auto& name : anim->animation_names())
+            made.emplace_back(name, anim->animation(name)->length);
+        std::sort(made.begin(), made.end());
+        auto expected = c.animations;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(made, expected);
+        const auto& first = anim->animation(c.animations[0].first)->track(0);
+        EXPECT_EQ(first.key_value(0).to_string(), c.first_key);
+    }
+}
+
+TEST(SceneFiles, AMisspeltValueIsNamed) {
+    use_test_assets();
+    const auto errors = SceneLibrary::validate("Test/Valued/Broken");
+    for (const char* fault :
+         {"has no value 'szie' to set", "has \"values\" but instances no scene"})
+        EXPECT_TRUE(mentions(errors, fault)) << fault;
 }
 
 }  // namespace
