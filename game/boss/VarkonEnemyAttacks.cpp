@@ -167,14 +167,8 @@ void VarkonEnemy::attack_timer_finish() {
 }
 
 void VarkonEnemy::on_attack_box_entered(engine::Node* area) {
-    if (!area || !g_ || !area->is_in_group("ItemBox")) return;
-    const General& g = *g_;
-    if (g.time_erase || g.time_stop || attacked) return;
-    if (g.sorvane_enabled) {
-        sorvane_end();
-        return;
-    }
-    const bool open = !g.enemy_cutscene_activate;
+    if (!blow_may_land(area)) return;
+    const bool open = !g_->enemy_cutscene_activate;
     if (attack_id == 1 && open) {
         player_damage(real(1.5), 7, false);
     } else if (attack_id == 3 && open) {

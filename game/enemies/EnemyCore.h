@@ -112,6 +112,8 @@ public:
     void damaged_default_eneemy(int64_t distance);
     void combo_enemy_end();
     virtual void on_attack_box_entered(engine::Node* area);
+    // Whether a blow touching `area` may land; a blow into foresight ends it instead.
+    bool blow_may_land(engine::Node* area);
 
     // ---- The Enemy interface (EnemyCoreInterface.cpp) -------------------------
     void pre_attack() override;

@@ -76,14 +76,19 @@ bool EnemyCore::finisher_free() const {
            !attacked && std::hypot(d.x, d.y) < 100 && !g.time_stop;
 }
 
-void EnemyCore::on_attack_box_entered(engine::Node* area) {
-    if (!area || !g_ || !area->is_in_group("ItemBox")) return;
+bool EnemyCore::blow_may_land(engine::Node* area) {
+    if (!area || !g_ || !area->is_in_group("ItemBox")) return false;
     const General& g = *g_;
-    if (g.time_erase || g.time_stop || attacked) return;
+    if (g.time_erase || g.time_stop || attacked) return false;
     if (g.sorvane_enabled) {
         sorvane_end();
-        return;
+        return false;
     }
+    return true;
+}
+
+void EnemyCore::on_attack_box_entered(engine::Node* area) {
+    if (!blow_may_land(area)) return;
     if (attack_id >= 1 && attack_id <= policy_->last_blow_id)
         player_damage(policy_->blow_amount, 65, false);
     else if (attack_id == 5)

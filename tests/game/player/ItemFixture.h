@@ -4,8 +4,6 @@
 // hand, quests granted, the item button pressed by its entry or a finger.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/anim/AnimationPlayer.h"
@@ -16,6 +14,7 @@
 #include "game/state/General.h"
 #include "game/state/MessagePopup.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/SavedFile.h"
 
 namespace test {
 
@@ -67,13 +66,7 @@ public:
         }
         return n;
     }
-    std::string save_on_disk() const {
-        g.wait_for_saves();
-        std::ifstream in(h.data_dir() / "GENERAL.save", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string save_on_disk() const { return test::saved_file(g, h.data_dir()); }
     engine::Vec2 centre_of(const std::string& button) {
         auto* b = h.node_as<engine::TouchScreenButton>("GUI/" + button);
         return b->to_global(b->shape_center);

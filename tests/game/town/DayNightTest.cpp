@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioStreamPlayer.h"
@@ -21,6 +19,7 @@
 #include "game/town/NPC.h"
 #include "game/town/TimeOfDay.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/SavedFile.h"
 #include "tests/support/Screenshot.h"
 
 namespace test {
@@ -73,13 +72,7 @@ protected:
         return h.node_as<engine::AnimationPlayer>("SortingY/GeneralEffectAnimaion")
             ->current_animation();
     }
-    std::string save_on_disk() const {
-        g.wait_for_saves();
-        std::ifstream in(h.data_dir() / "GENERAL.save", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string save_on_disk() const { return test::saved_file(g, h.data_dir()); }
 
     GameHarness h;
     game::General& g = *game::General::find(h.tree());
