@@ -8,6 +8,7 @@
 
 #include "engine/core/Timer.h"
 #include "engine/render/Label.h"
+#include "game/boss/VarkonEnemy.h"
 #include "tests/game/flow/FlowTest.h"
 
 namespace test {
@@ -71,7 +72,7 @@ TEST_F(FightArenas, FoodsBecomeOneFightsBoosts) {
 }
 
 TEST_F(FightArenas, TheHudComesAfterTheFightAndHoldsTheWhiteFlash) {
-    for (const char* arena : {"DefaultEnemyArena", "BullingEnemyArena"}) {
+    for (const char* arena : {"DefaultEnemyArena", "BullingEnemyArena", "VarkonEnemyArena"}) {
         SCOPED_TRACE(arena);
         enter(std::string("GeneralGameScenes/") + arena);
         engine::Node* root = h.tree().current_scene();
@@ -84,6 +85,24 @@ TEST_F(FightArenas, TheHudComesAfterTheFightAndHoldsTheWhiteFlash) {
         EXPECT_GT(gui, ysorting) << "the HUD draws over the fight";
         EXPECT_NE(h.node("GUI/WhiteScreenAnim"), nullptr);
     }
+}
+
+TEST_F(FightArenas, TheBossFightsAtNightWithRoomForItsTimeStops) {
+    g.time = "day";
+    g.enemy_damage_boost = g.enemy_speed_boost = 3;
+    g.truly_hp_max = 100;
+    g.hp_max = g.heart_points = 100;
+    enter("GeneralGameScenes/VarkonEnemyArena");
+    EXPECT_EQ(g.time, "night");
+    EXPECT_EQ(g.enemy_damage_boost, 0);
+    EXPECT_EQ(g.enemy_speed_boost, 0);
+    // The knife rings and the roller need this much room between the side walls.
+    EXPECT_GE(g.right_block_position.x - g.left_block_position.x, 1070);
+    auto* boss = h.node_as<game::VarkonEnemy>("YSorting/Enemy");
+    ASSERT_NE(boss, nullptr);
+    h.step_seconds(8);
+    EXPECT_EQ(h.scene_name(), "VarkonEnemyArena");
+    EXPECT_GT(boss->health, 0) << "the boss stands and fights";
 }
 
 TEST_F(FightArenas, AWinCountsAndAwardsByHowItWasWon) {

@@ -18,7 +18,6 @@ namespace {
 // is built: the check fails while a name here passes.
 const std::vector<std::string> kWaiting = {
     // Scenes not built yet.
-    "VarkonEnemyArena",
     "SettingsMenu",
     "AchivmentsFull",
     "FullestThanks",
