@@ -8,6 +8,12 @@ namespace engine {
 struct SceneId {
     std::string_view name;
     std::string_view path;
+
+    constexpr SceneId(std::string_view root_name, std::string_view file)
+        : name(root_name), path(file) {}
+    // The usual case: the root carries its file's own name.
+    explicit constexpr SceneId(std::string_view file)
+        : SceneId(file.substr(file.rfind('/') + 1), file) {}
 };
 
 }  // namespace engine
