@@ -1,4 +1,4 @@
-// The player's ability handlers of OBKV (Zezid 13): the barrage and the balls.
+// The player's ability handlers of OBKV (Zezid 13): the balls.
 // The ability buttons call them by name once a press has passed its gates.
 // The bodies are still empty: each ability's Zezid steps, shots and sounds go here.
 #include "engine/core/ClassBuilder.h"
@@ -7,12 +7,10 @@
 namespace game {
 
 namespace {
-void barrage_obkv_attack(GGPlayer&) {}
 void obkv_balls_attack(GGPlayer&) {}
 }  // namespace
 
 ENGINE_EXTEND(GGPlayer, OBKVAbilities) {
-    cls.method("barrage_obkv_attack", &barrage_obkv_attack);
     cls.method("obkv_balls_attack", &obkv_balls_attack);
 }
 

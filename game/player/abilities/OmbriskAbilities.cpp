@@ -1,4 +1,4 @@
-// The player's ability handlers of Ombrisk (Zezid 2): the barrage and the finger spear.
+// The player's ability handlers of Ombrisk (Zezid 2): the finger spear.
 // The ability buttons call them by name once a press has passed its gates.
 // The bodies are still empty: each ability's Zezid steps, shots and sounds go here.
 #include "engine/core/ClassBuilder.h"
@@ -7,12 +7,10 @@
 namespace game {
 
 namespace {
-void barrage_ob_attack(GGPlayer&) {}
 void ob_pinnox_go(GGPlayer&) {}
 }  // namespace
 
 ENGINE_EXTEND(GGPlayer, OmbriskAbilities) {
-    cls.method("barrage_ob_attack", &barrage_ob_attack);
     cls.method("ob_pinnox_go", &ob_pinnox_go);
 }
 
