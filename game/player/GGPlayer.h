@@ -66,6 +66,8 @@ public:
     int64_t attemp_lesson_spin_count = 0;
     int64_t false_spin_count = 0;
     int64_t true_spin_count = 0;
+    // Where Zezid 9's hole was last placed: its nail starts there.
+    engine::Vec2 garrowin_3_hole_position;
 
     // ---- Loop helpers (GGPlayer.cpp) -----------------------------------------
     void stand_quest_check();
@@ -109,6 +111,11 @@ public:
 
     // ---- Barrages, hit areas and bounds (GGPlayerFight.cpp) -------------------
     void fight_all_check();
+
+    // ---- Shots (GGPlayerShots.cpp) --------------------------------------------
+    // What leaves by `attack_type` and the current Zezid (1, 1.5, 2, 3, 4; -1
+    // the technique's ball); a pair that names nothing fires nothing.
+    void attack_bullet(double attack_type);
 
     // ---- Sensors and services (GGPlayerServices.cpp) --------------------------
     // The talk button: acts on what the player stands at (collision_npc).
@@ -160,6 +167,8 @@ private:
     bool stand_is(std::initializer_list<int64_t> numbers) const;
     bool nail_stand() const;
     bool nail_ready() const;
+    // Spends the first ready nail, or says there is none.
+    bool spend_nail();
     static void play_sound(engine::AnimationPlayer* player, const std::string& name);
     void stop_zezid_sounds();
     void defer_item_box(bool enabled);

@@ -106,6 +106,13 @@ inline constexpr SceneId kGarrowinNailVFX{"Scenes/GarrowinNailVFX"};
 inline constexpr SceneId kLvlUpParticles{"Scenes/LvlUpParticles"};
 inline constexpr SceneId kBlackHoleEffect{"Scenes/BlackHoleEffect"};
 inline constexpr SceneId kBrallochEffect{"Scenes/BrallochEffect"};
+inline constexpr SceneId kBarrageArm{"Scenes/BarrageArm"};
+inline constexpr SceneId kMundrelAct1Nails{"Scenes/MundrelAct1Nails"};
+inline constexpr SceneId kBlackHoleBullet{"Scenes/BlackHoleBullet"};
+inline constexpr SceneId kCoinCV{"Scenes/CoinCV"};
+inline constexpr SceneId kSimvolMundrel2{"Scenes/SimvolMundrel2"};
+inline constexpr SceneId kPLONKARA{"Scenes/PLONKARA"};
+inline constexpr SceneId kSpinBall{"Scenes/SpinBall"};
 
 // The four fight arenas, as the rules that apply to "an arena" list them.
 inline constexpr std::array kArenas{kDefaultEnemyArena, kBullingEnemyArena, kVarkonEnemyArena,
@@ -198,6 +205,13 @@ inline constexpr std::array kAll{kBlackScreen,
                                  kGarrowinNailVFX,
                                  kLvlUpParticles,
                                  kBlackHoleEffect,
-                                 kBrallochEffect};
+                                 kBrallochEffect,
+                                 kBarrageArm,
+                                 kMundrelAct1Nails,
+                                 kBlackHoleBullet,
+                                 kCoinCV,
+                                 kSimvolMundrel2,
+                                 kPLONKARA,
+                                 kSpinBall};
 
 }  // namespace game::scenes
