@@ -35,7 +35,6 @@ const std::vector<std::string> kWaiting = {
     "NicknamePanel",
     "HelpFulLThanksPanel",
     "BarrageSimvol",
-    "HollanLabel",
     "DialogWindow",
     "QuestPanel",
     "Settings",

@@ -1,7 +1,12 @@
 // What the item box reports when the player stands at something, and the
 // small services the other subsystems call on the player.
+#include <string>
+#include <vector>
+
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
+#include "engine/render/Label.h"
+#include "game/town/HollanLabel.h"
 #include "tests/game/player/PlayerFixture.h"
 #include "tests/support/Named.h"
 
@@ -118,6 +123,40 @@ TEST_F(Sensors, TheWanderersVisit) {
     EXPECT_EQ(hollan->current_animation(), "Hide");
     seconds(1);
     EXPECT_FALSE(player().get_node_as<engine::CanvasItem>("YSort/Hollan")->visible());
+}
+
+// The wanderer's lines: one floating label at a time beside the player, each
+// hanging over the player's head as it moves, gone before the next comes.
+TEST_F(Sensors, TheWanderersLinesFloatOverThePlayerOneAfterAnother) {
+    auto lines = [&] {
+        std::vector<game::HollanLabel*> out;
+        engine::Node* ys = h.node("YSorting");
+        for (size_t i = 0; i < ys->child_count(); ++i)
+            if (auto* l = dynamic_cast<game::HollanLabel*>(ys->child(i))) out.push_back(l);
+        return out;
+    };
+    call("hollan_dialog");
+    seconds(3.0);
+    EXPECT_TRUE(lines().empty());
+    std::vector<std::string> said;
+    for (int line = 0; line < 3; ++line) {
+        seconds(line == 0 ? 0.2 : 3.0);
+        const auto now = lines();
+        ASSERT_EQ(now.size(), 1u) << "line " << line;
+        auto* text = now[0]->get_node_as<engine::Label>("Text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), now[0]->label_text);
+        said.push_back(text->text());
+        place(pos() + Vec2{line == 1 ? -30.0f : 30.0f, 0});
+        step();
+        const Vec2 over_head = g.player_pos - Vec2{30, 82};
+        EXPECT_EQ(now[0]->global_position(), over_head);
+    }
+    const std::vector<std::string> advice = {
+        "Не стреляй, пока сомневаешься.", "Рука, что дрожит, не попадёт.", "Слушай своё сердце."};
+    EXPECT_EQ(said, advice);
+    seconds(3.0);
+    EXPECT_TRUE(lines().empty()) << "each line frees itself";
 }
 
 TEST_F(Sensors, CallsIntoAnAbsentEnemyOrButtonDoNothing) {
