@@ -202,10 +202,12 @@ void EnemyCore::core_upkeep() {
 
     Vec2 p = global_position();
     const Vec2 was = p;
-    if (p.x > g.right_block_position.x - 35) p.x = g.right_block_position.x - 35;
-    if (p.x < g.left_block_position.x + 35) p.x = g.left_block_position.x + 35;
-    if (p.y < g.top_enemy_block_position.y + 25) p.y = g.top_enemy_block_position.y + 25;
-    if (p.y > g.bottom_enemy_block_positon.y - 25) p.y = g.bottom_enemy_block_positon.y - 25;
+    // Only an enemy past a bound is set back inside it; one standing in the
+    // margin stays where it is.
+    if (p.x > g.right_block_position.x) p.x = g.right_block_position.x - 35;
+    if (p.x < g.left_block_position.x) p.x = g.left_block_position.x + 35;
+    if (p.y < g.top_enemy_block_position.y) p.y = g.top_enemy_block_position.y + 25;
+    if (p.y > g.bottom_enemy_block_positon.y) p.y = g.bottom_enemy_block_positon.y - 25;
     if (p != was) set_global_position(p);
 
     show_status_look();

@@ -1,6 +1,6 @@
 // The decision loops of the regular enemy and the bully: their draws against
-// the chance tables, the end of a combo, the fight's end, and a combo whose
-// finisher is refused.
+// the chance tables, the end of a combo, the fight's end, a combo whose
+// finisher is refused, a combo cut short, the speed rule and the bounds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -162,6 +162,105 @@ TEST(FightLoop, ARefusedFinisherLetsThePlayerAttackAgain) {
     arena.seconds(1.5);
     EXPECT_FALSE(enemy.combo_enabled);
     EXPECT_FALSE(arena.g.player_block_attack) << "the player's attacks stay locked";
+}
+
+// The enemy stands `dx` px right of where the player stood a tick ago, free
+// of the walk (its fight is over), for one tick.
+void stand_off(EnemyArena& arena, float dx) {
+    auto& enemy = static_cast<FightLoopEnemy&>(arena.enemy());
+    enemy.set_global_position(arena.g.player_pos_start_erase + engine::Vec2{dx, 0});
+    arena.step();
+}
+
+TEST(FightLoop, TheEnemyRunsOnlyOnceItWasFarAndSlowsWhenClose) {
+    struct Case {
+        const char* kind;
+        bool time_erase;
+        float distances[4];
+        double speeds[4];
+    };
+    const Case cases[] = {
+        {"TestEnemy", false, {200, 300, 200, 90}, {120, 250, 250, 120}},
+        {"TestEnemy", false, {300, 90, 200, 120}, {250, 120, 120, 120}},
+        {"BullingEnemy", false, {300, 200, 99, 150}, {160, 160, 120, 120}},
+        {"TestEnemy", true, {300, 350, 200, 90}, {120, 120, 120, 120}},
+    };
+    for (const Case& c : cases) {
+        EnemyArena arena(c.kind);
+        auto& enemy = static_cast<FightLoopEnemy&>(arena.enemy());
+        enemy.activate_angry = false;
+        arena.g.time_erase = c.time_erase;
+        for (int i = 0; i < 4; ++i) {
+            stand_off(arena, c.distances[i]);
+            EXPECT_EQ(enemy.speed, c.speeds[i])
+                << c.kind << (c.time_erase ? " in a time erase" : "") << ", step " << i << " at "
+                << c.distances[i] << " px";
+        }
+    }
+}
+
+TEST(FightLoop, AnEnemyPastABoundIsSetBackInsideIt) {
+    // Bounds: x 50 to 850, y 80 to 420.
+    struct Case {
+        engine::Vec2 at, kept;
+    };
+    const Case cases[] = {
+        {{870, 250}, {815, 250}}, {{851, 250}, {815, 250}}, {{30, 250}, {85, 250}},
+        {{600, 60}, {600, 105}},  {{600, 440}, {600, 395}}, {{900, 10}, {815, 105}},
+        {{840, 250}, {840, 250}}, {{60, 90}, {60, 90}},     {{850, 420}, {850, 420}},
+    };
+    for (const Case& c : cases) {
+        EnemyArena arena("TestEnemy");
+        auto& enemy = static_cast<FightLoopEnemy&>(arena.enemy());
+        enemy.activate_angry = false;
+        arena.place(c.at);
+        EXPECT_EQ(enemy.global_position(), c.kept) << "placed at " << c.at.x << ", " << c.at.y;
+    }
+}
+
+TEST(FightLoop, ABlowThatMayNotLandCutsTheComboWithoutAFinisher) {
+    struct Case {
+        const char* why;
+        std::function<void(EnemyArena&)> cut;
+    };
+    const Case cases[] = {
+        {"the player stepped out of reach",
+         [](EnemyArena& a) {
+             a.h.node_as<engine::Node2D>("YSorting/GGPlayer")
+                 ->set_global_position(a.enemy().global_position() + engine::Vec2{-200, 0});
+         }},
+        {"the enemy was hit", [](EnemyArena& a) { a.hit("Explosion"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EnemyArena arena("TestEnemy");
+        auto& enemy = static_cast<FightLoopEnemy&>(arena.enemy());
+        enemy.seed_draws(finisher_seed(2, 5));
+        const engine::Vec2 at = arena.g.player_pos_start_erase;
+        int waited = 0;
+        while (!enemy.combo_enabled && waited++ < 300) {
+            enemy.set_global_position(at + engine::Vec2{40, 0});
+            arena.step();
+        }
+        ASSERT_TRUE(enemy.combo_enabled);
+        c.cut(arena);
+        bool warned = false;
+        auto watch = [&](int ticks) {
+            for (int tick = 0; tick < ticks; ++tick) {
+                arena.step();
+                warned = warned || enemy.warning_activate ||
+                         arena.moves().current_animation() == "AggresiveDashEnemy";
+            }
+        };
+        watch(60);
+        EXPECT_FALSE(enemy.combo_enabled);
+        EXPECT_FALSE(arena.g.player_block_attack);
+        // The cooldown was stopped when the combo began: only a fresh 2 s
+        // start since then leaves a second of it after a second.
+        EXPECT_GT(enemy.kooldown_timer->time_left(), 0.95);
+        watch(55);
+        EXPECT_FALSE(warned) << "a cut combo has no finisher";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The fight road through the real scenes: in the town, walk up to an enemy,
 // talk, read the offer and its reward list, fight in the arena with touches,
 // and come back through the win or lose screen to where the fight was offered.
+// Also which codes the talk entry offers a fight for, and the boss's offer
+// that withdraws itself at dawn.
 #include <string>
 
 #include "engine/render/Label.h"
@@ -8,8 +10,10 @@
 #include "engine/render/Sprite.h"
 #include "game/enemies/FightLoopEnemy.h"
 #include "game/fight_ui/FightStartPanel.h"
+#include "game/town/FightOfferRecord.h"
 #include "tests/game/flow/FlowTest.h"
 #include "tests/game/state/StateTest.h"
+#include "tests/support/CallExisting.h"
 
 namespace test {
 namespace {
@@ -177,6 +181,94 @@ TEST_F(FightRoad, TheBullysFightPaysAndMayGiveTheBriefcase) {
               briefcase ? "+1000$, +1 портфель" : "+1000$");
     back_to_town("WinScreen");
     EXPECT_EQ(player()->global_position(), at_offer);
+}
+
+TEST_F(FightRoad, TheTalkEntryOffersTheFightOfItsCodeAndHour) {
+    enter("GeneralGameScenes/TulvarMap");
+    h.step();
+    const engine::Vec2 here{300, 260};
+    player()->set_global_position(here);
+    // Only the talk entry runs between setting the code and reading the
+    // result: no tick, so neither the town's cycle nor an area rewrites them.
+    auto talk = [&](float code, const char* time) {
+        g.enemy_collision_name = "None";
+        g.enemy_collision_stats = engine::Dict{};
+        g.signal_create_fight_panel = false;
+        g.player_pos_save = {};
+        g.collision_npc = {1, code};
+        g.time = time;
+        call_existing(player(), "on_dialog_activate");
+    };
+    struct Case {
+        float code;
+        const char* time;
+        const char* fight;  // null: no offer
+        const char* name;
+    };
+    const Case cases[] = {
+        {-1, "day", "DefaultEnemy", "враг"},
+        {-1, "night", "DefaultEnemy", "враг"},
+        {-1.01f, "zakat", "BullingEnemy", "хулиган"},
+        {-1.02f, "night", "VarkonEnemy", "варкон"},
+        {-1.02f, "day", nullptr, nullptr},
+        {-1.02f, "zakat", nullptr, nullptr},
+        {-1.02f, "rassvet", nullptr, nullptr},
+        {5, "night", nullptr, nullptr},
+        {0, "day", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " at " << c.time);
+        talk(c.code, c.time);
+        EXPECT_EQ(g.signal_create_fight_panel, c.fight != nullptr);
+        EXPECT_EQ(g.enemy_collision_name, c.fight ? c.fight : "None");
+        EXPECT_EQ(g.player_pos_save, c.fight ? here : engine::Vec2{});
+        if (!c.fight) continue;
+        EXPECT_EQ(g.enemy_collision_stats, game::fight_offer_record(c.fight));
+        EXPECT_EQ(g.enemy_collision_stats.get("NAMERUS").as_string(), c.name);
+    }
+    // Anything open or holding the player shuts the entry.
+    bool game::General::*const gates[] = {
+        &game::General::dialog_activate,      &game::General::is_invent_show,
+        &game::General::quest_panel_activate, &game::General::mini_game_activate,
+        &game::General::catscene_activated,   &game::General::player_block_all,
+    };
+    for (auto gate : gates) {
+        g.*gate = true;
+        talk(-1, "day");
+        EXPECT_FALSE(g.signal_create_fight_panel);
+        EXPECT_EQ(g.enemy_collision_name, "None");
+        g.*gate = false;
+    }
+}
+
+TEST_F(FightRoad, TheBossOfferWithdrawsItselfAtDawn) {
+    g.day_night_animation_second = 246;  // four seconds before dawn
+    enter("GeneralGameScenes/TulvarMap");
+    auto* boss = h.node_as<engine::Node2D>("SortingY/Varkon");
+    ASSERT_NE(boss, nullptr);
+    ASSERT_LE(step_until([&] { return boss->visible(); }, 120), 120u);
+    player()->set_global_position(boss->global_position() + engine::Vec2{-20, 4});
+    h.step(2);
+    tap_talk();
+    h.step(2);
+    auto* panel = h.node_as<game::FightStartPanel>("GUI/FightStartPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(text("GUI/FightStartPanel/Name"), "варкон");
+    EXPECT_EQ(h.node_as<engine::Sprite>("GUI/FightStartPanel/Icon")->frame, 2);
+    EXPECT_TRUE(g.player_block_all);
+    auto* animation = h.node_as<engine::AnimationPlayer>("GUI/FightStartPanel/Animation");
+    ASSERT_NE(animation, nullptr);
+
+    ASSERT_LE(step_until([&] { return g.time != "night"; }, 300), 300u);
+    EXPECT_EQ(g.time, "rassvet");
+    h.step();
+    EXPECT_EQ(animation->current_animation(), "Back") << "the offer closes by itself";
+    panel->on_fight_pressed();
+    h.step(2);
+    EXPECT_FALSE(transition.is_busy()) << "a withdrawn offer starts no fight";
+    ASSERT_LE(step_until([&] { return h.node("GUI/FightStartPanel") == nullptr; }), 600u);
+    EXPECT_FALSE(g.player_block_all);
+    EXPECT_EQ(h.scene_name(), "TulvarMap");
 }
 
 }  // namespace
