@@ -144,6 +144,16 @@ uint64_t finisher_seed(int64_t fewest, int64_t most) {
     }
 }
 
+// Keeps the enemy 40 px from the player until its combo begins (5 s at most).
+void hold_close_until_a_combo(EnemyArena& arena, FightLoopEnemy& enemy) {
+    const engine::Vec2 at = arena.g.player_pos_start_erase;
+    int waited = 0;
+    while (!enemy.combo_enabled && waited++ < 300) {
+        enemy.set_global_position(at + engine::Vec2{40, 0});
+        arena.step();
+    }
+}
+
 TEST(FightLoop, ARefusedFinisherLetsThePlayerAttackAgain) {
     EnemyArena arena("TestEnemy");
     auto& enemy = static_cast<FightLoopEnemy&>(arena.enemy());
@@ -151,12 +161,7 @@ TEST(FightLoop, ARefusedFinisherLetsThePlayerAttackAgain) {
     // The player's time stop refuses every attack step of the enemy, the
     // finisher's too, while the loop still runs its combo.
     arena.g.time_stop = true;
-    const engine::Vec2 at = arena.g.player_pos_start_erase;
-    int waited = 0;
-    while (!enemy.combo_enabled && waited++ < 300) {
-        enemy.set_global_position(at + engine::Vec2{40, 0});
-        arena.step();
-    }
+    hold_close_until_a_combo(arena, enemy);
     ASSERT_TRUE(enemy.combo_enabled);
     EXPECT_TRUE(arena.g.player_block_attack);
     arena.seconds(1.5);
@@ -236,12 +241,7 @@ TEST(FightLoop, ABlowThatMayNotLandCutsTheComboWithoutAFinisher) {
         EnemyArena arena("TestEnemy");
         auto& enemy = static_cast<FightLoopEnemy&>(arena.enemy());
         enemy.seed_draws(finisher_seed(2, 5));
-        const engine::Vec2 at = arena.g.player_pos_start_erase;
-        int waited = 0;
-        while (!enemy.combo_enabled && waited++ < 300) {
-            enemy.set_global_position(at + engine::Vec2{40, 0});
-            arena.step();
-        }
+        hold_close_until_a_combo(arena, enemy);
         ASSERT_TRUE(enemy.combo_enabled);
         c.cut(arena);
         bool warned = false;
