@@ -1,6 +1,7 @@
 // The decision loops of the regular enemy and the bully: their draws against
-// the chance tables, the end of a combo, the fight's end, a combo whose
-// finisher is refused, a combo cut short, the speed rule and the bounds.
+// the chance tables, the end of a combo, the fight's end and the bully's
+// briefcase, a combo whose finisher is refused, a combo cut short, the speed
+// rule and the bounds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "engine/render/Node2D.h"
 #include "game/enemies/BullingEnemy.h"
 #include "game/enemies/FightLoopEnemy.h"
+#include "game/town/FightOfferRecord.h"
 #include "tests/game/enemies/EnemyFixture.h"
 #include "tests/game/state/StateTest.h"
 
@@ -132,6 +134,38 @@ TEST(FightLoop, TheEndIsDecidedOnceWithItsRewardAndScreen) {
         EXPECT_EQ(arena.g.money, 100 + c.money) << "decided once";
         arena.seconds(1.5);
         EXPECT_EQ(arena.h.scene_name(), c.screen);
+    }
+}
+
+// A seed whose first draw is above or at most `r`.
+uint64_t seed_drawing(bool above, double r) {
+    for (uint64_t s = 1;; ++s)
+        if ((engine::Random(s).randf() > r) == above) return s;
+}
+
+TEST(FightLoop, TheBullyGivesABriefcaseOnlyToOneWhoHasNone) {
+    struct Case {
+        bool lucky_roll, held;
+        int64_t briefcases;
+        const char* reward_text;
+    };
+    const Case cases[] = {
+        {true, false, 1, "+1000$, +1 портфель"},
+        {true, true, 1, "+1000$"},
+        {false, false, 0, "+1000$"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lucky roll " << c.lucky_roll << ", held " << c.held);
+        EnemyArena arena("BullingEnemy");
+        auto& enemy = static_cast<FightLoopEnemy&>(arena.enemy());
+        arena.g.enemy_collision_stats = game::fight_offer_record("BullingEnemy");
+        if (c.held) arena.g.add_item(26, 1, false);
+        enemy.seed_draws(seed_drawing(c.lucky_roll, 0.7));
+        enemy.health = 0;
+        arena.step();
+        EXPECT_EQ(arena.g.money, 1000);
+        EXPECT_EQ(arena.g.check_array_item_count(26), c.briefcases);
+        EXPECT_EQ(arena.g.enemy_collision_stats.get("REWARD_TEXT").as_string(), c.reward_text);
     }
 }
 
