@@ -45,7 +45,6 @@ const std::vector<std::string> kWaiting = {
     "EnemyOverEffect",
     "Garrowin3NailHoleBarrage",
     "MundrelEffectSecondAttack",
-    "BarrageArm",
     "MundrelAct1Nails",
     "BlackHoleBullet",
     "CoinCV",
@@ -54,8 +53,6 @@ const std::vector<std::string> kWaiting = {
     "SpinBall",
     // The player's talk entry, technique and barrage pieces.
     "GGPlayer.spin_default_go",
-    "GGPlayer.barrage_nail_spawn",
-    "GGPlayer.barrage_arm_spawn",
     "GGPlayer.techinc_first_attack_start_kd",
 };
 
