@@ -26,7 +26,13 @@ public:
     }
     virtual VoiceId start(std::shared_ptr<const AudioClip> clip, double from_seconds, float gain,
                           float pitch) = 0;
+    // Halts the voice at once (an explicit stop).
     virtual void stop(VoiceId voice) = 0;
+    // The voice has reached its end on its player's clock, which runs up to a
+    // device buffer ahead of what is heard: let the device play out what it
+    // still holds, then free the voice itself. Halting it here would cut off
+    // the file's faded end with a tick.
+    virtual void play_out(VoiceId voice) = 0;
     virtual void set_paused(VoiceId voice, bool paused) = 0;
     // Linear gain, 1 for full volume.
     virtual void set_gain(VoiceId voice, float gain) = 0;

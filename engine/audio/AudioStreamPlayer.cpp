@@ -125,6 +125,9 @@ void AudioStreamPlayer::advance(uint64_t tick) {
     if (!playing_ || paused_ || tick == started_tick_) return;
     position_ += SceneTree::kTickSeconds * pitch_scale_;
     if (position_ < clip_->length - 1e-9) return;
+    // Let go of the voice rather than halt it: the device still holds its last moments.
+    if (voice_) AudioServer::of(*tree()).backend().play_out(voice_);
+    voice_ = 0;
     stop();
     finished.emit();
 }

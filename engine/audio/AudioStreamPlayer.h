@@ -2,7 +2,8 @@
 // Plays one sound or tune file on a bus. `finished` is raised only when the
 // stream runs to its end by itself, never by stop(); a paused stream keeps
 // its position. The position advances by whole ticks (times pitch_scale), so
-// ends fall on the same tick with any backend. Leaving the tree stops it quietly.
+// ends fall on the same tick with any backend; at its end the device plays out
+// what it still holds. Leaving the tree stops it quietly.
 #include <memory>
 #include <string>
 

@@ -24,6 +24,7 @@ public:
     VoiceId start(std::shared_ptr<const AudioClip> clip, double from_seconds, float gain,
                   float pitch) override;
     void stop(VoiceId voice) override { voices_.erase(voice); }
+    void play_out(VoiceId voice) override { voices_.erase(voice); }
     void set_paused(VoiceId voice, bool paused) override;
     void set_gain(VoiceId voice, float gain) override;
 

@@ -175,6 +175,11 @@ void SdlAudioBackend::stop(VoiceId voice) {
     voices_.erase(it);
 }
 
+void SdlAudioBackend::play_out(VoiceId voice) {
+    auto it = voices_.find(voice);
+    if (it != voices_.end() && it->second.streamed) music_->play_out(voice);
+}
+
 void SdlAudioBackend::set_paused(VoiceId voice, bool paused) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !sounding(it->second)) return;

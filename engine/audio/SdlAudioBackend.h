@@ -34,6 +34,9 @@ public:
     VoiceId start(std::shared_ptr<const AudioClip> clip, double from_seconds, float gain,
                   float pitch) override;
     void stop(VoiceId voice) override;
+    // A sound plays on to its end and is swept once its channel is done; a
+    // tune plays on until the next one replaces it (SdlMusicStream).
+    void play_out(VoiceId voice) override;
     void set_paused(VoiceId voice, bool paused) override;
     void set_gain(VoiceId voice, float gain) override;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <SDL_thread.h>
+#include <SDL_timer.h>
 
 namespace engine {
 
@@ -63,13 +64,22 @@ void SdlMusicStream::close_music() {
     Mix_FreeMusic(music_);
     music_ = nullptr;
     voice_ = 0;
+    playing_out_ = false;
+}
+
+void SdlMusicStream::wait_for_play_out() {
+    if (!playing_out_) return;
+    const Uint64 until = SDL_GetTicks64() + kPlayOutLimitMs;
+    while (Mix_PlayingMusic() && SDL_GetTicks64() < until) SDL_Delay(1);
 }
 
 void SdlMusicStream::play(uint64_t voice, std::filesystem::path file, double from_seconds,
                           float gain) {
     order([this, voice, file = std::move(file), from_seconds, gain] {
+        Mix_Music* next = Mix_LoadMUS(file.c_str());
+        wait_for_play_out();
         close_music();
-        music_ = Mix_LoadMUS(file.c_str());
+        music_ = next;
         if (!music_) return;
         voice_ = voice;
         Mix_VolumeMusic(mix_volume(gain));
@@ -80,6 +90,12 @@ void SdlMusicStream::play(uint64_t voice, std::filesystem::path file, double fro
 void SdlMusicStream::stop(uint64_t voice) {
     order([this, voice] {
         if (voice == voice_) close_music();
+    });
+}
+
+void SdlMusicStream::play_out(uint64_t voice) {
+    order([this, voice] {
+        if (voice == voice_) playing_out_ = true;
     });
 }
 

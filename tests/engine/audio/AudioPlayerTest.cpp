@@ -190,6 +190,84 @@ TEST_F(Audio, ListedLengthsComeFromTheTableNotTheFile) {
     EXPECT_FALSE(engine::AudioLengths::find("music/Ghost.ogg"));
 }
 
+// A backend that writes down how each voice was started and let go.
+class VoiceLog final : public engine::AudioBackend {
+public:
+    using AudioBackend::load;
+    std::shared_ptr<const engine::AudioClip> load(const std::filesystem::path& file,
+                                                  std::optional<double> known_length) override {
+        return silent.load(file, known_length);
+    }
+    VoiceId start(std::shared_ptr<const engine::AudioClip>, double, float, float) override {
+        log.push_back("start " + std::to_string(next));
+        return next++;
+    }
+    void stop(VoiceId v) override { log.push_back("halt " + std::to_string(v)); }
+    void play_out(VoiceId v) override { log.push_back("play out " + std::to_string(v)); }
+    void set_paused(VoiceId, bool) override {}
+    void set_gain(VoiceId, float) override {}
+
+    engine::NullAudioBackend silent;
+    std::vector<std::string> log;
+    VoiceId next = 1;
+};
+
+void past_the_end(engine::SceneTree& tree) {
+    for (int i = 0; i < 40; ++i) tree.step();  // the chime lasts 36 ticks
+}
+
+// The player's clock is ahead of what the device has played, so a sound that
+// ends by itself is let play out, never halted (halting cut off its faded end
+// with a tick); only a stop, a new stream or leaving the tree halts a voice.
+TEST(AudioVoices, AnEndLetsTheDevicePlayTheVoiceOutAndOnlyAStopHaltsIt) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        void (*act)(AudioStreamPlayer&, engine::SceneTree&);
+        Log log;
+    };
+    const Case cases[] = {
+        {"runs to its end",
+         [](AudioStreamPlayer&, engine::SceneTree& t) { past_the_end(t); },
+         {"start 1", "play out 1"}},
+        {"played again as it ends",
+         [](AudioStreamPlayer& p, engine::SceneTree& t) {
+             p.finished.connect(&p, [&p] { p.play(); });
+             past_the_end(t);
+         },
+         {"start 1", "play out 1", "start 2"}},
+        {"stopped",
+         [](AudioStreamPlayer& p, engine::SceneTree& t) {
+             t.step();
+             p.stop();
+         },
+         {"start 1", "halt 1"}},
+        {"given another stream",
+         [](AudioStreamPlayer& p, engine::SceneTree&) { p.set_stream(kClick); },
+         {"start 1", "halt 1"}},
+        {"played again before its end",
+         [](AudioStreamPlayer& p, engine::SceneTree&) { p.play(0.3); },
+         {"start 1", "halt 1", "start 2"}},
+        {"taken out of the tree",
+         [](AudioStreamPlayer& p, engine::SceneTree&) { auto gone = p.parent()->remove_child(&p); },
+         {"start 1", "halt 1"}},
+    };
+    for (const Case& c : cases) {
+        auto backend = std::make_shared<VoiceLog>();
+        AudioServer::set_backend(backend);
+        {
+            engine::SceneTree tree;
+            auto* scene = tree.set_current_scene(std::make_unique<engine::Node>("Scene"));
+            auto* p = scene->make_child<AudioStreamPlayer>();
+            p->set_stream(kChime);
+            p->play();
+            c.act(*p, tree);
+            EXPECT_EQ(backend->log, c.log) << c.what;
+        }
+        AudioServer::set_backend(nullptr);
+    }
+}
+
 // A backend whose every clip holds 6 MiB of samples.
 class BigClips final : public engine::AudioBackend {
 public:
@@ -207,6 +285,7 @@ public:
         return 1;
     }
     void stop(VoiceId) override {}
+    void play_out(VoiceId) override {}
     void set_paused(VoiceId, bool) override {}
     void set_gain(VoiceId, float) override {}
     int loads = 0;
