@@ -89,6 +89,8 @@ const ChildPath<GGPlayer, engine::CollisionShape> kAttackShape{
     "YSort/Texture/AttackArea/AttackBoxHit"};
 const ChildPath<GGPlayer, engine::Node2D> kZezid{"YSort/Zezid"};
 const ChildPath<GGPlayer, engine::Sprite> kStandSprite{"YSort/Zezid/Stand_Texture"};
+// The second idle frame, shown in its place through half of each float.
+const ChildPath<GGPlayer, engine::Sprite> kStandIdlePose{"YSort/Zezid/Stand_Texture/IdlePose"};
 const ChildPath<GGPlayer, engine::AnimationPlayer> kStandAnim{"YSort/Zezid/StandAnimation"};
 const ChildPath<GGPlayer, engine::Area> kStandArea{"YSort/Zezid/StandArea"};
 const ChildPath<GGPlayer, engine::CollisionShape> kStandShape{
@@ -226,6 +228,7 @@ void GGPlayer::ready() {
     attack_shape_ = kAttackShape.in(*this);
     zezid_ = kZezid.in(*this);
     stand_sprite_ = kStandSprite.in(*this);
+    stand_idle_pose_ = kStandIdlePose.in(*this);
     stand_anim_ = kStandAnim.in(*this);
     stand_area_ = kStandArea.in(*this);
     stand_shape_ = kStandShape.in(*this);

@@ -239,6 +239,7 @@ private:
     engine::CollisionShape* attack_shape_ = nullptr;
     engine::Node2D* zezid_ = nullptr;
     engine::Sprite* stand_sprite_ = nullptr;
+    engine::Sprite* stand_idle_pose_ = nullptr;
     engine::AnimationPlayer* stand_anim_ = nullptr;
     engine::Area* stand_area_ = nullptr;
     engine::CollisionShape* stand_shape_ = nullptr;

@@ -55,9 +55,12 @@ void GGPlayer::stand_set_texture() {
     const int64_t n = g_->stand_number;
     if (n < 1 || n > int64_t(kStandSheets.size())) return;
     const StandSheet& s = kStandSheets[size_t(n - 1)];
-    stand_sprite_->texture = std::string(kStandSheetFolder) + s.name;
-    stand_sprite_->hframes = s.hframes;
-    stand_sprite_->vframes = s.vframes;
+    for (engine::Sprite* sprite : {stand_sprite_, stand_idle_pose_}) {
+        if (!sprite) continue;
+        sprite->texture = std::string(kStandSheetFolder) + s.name;
+        sprite->hframes = s.hframes;
+        sprite->vframes = s.vframes;
+    }
 }
 
 bool GGPlayer::zezid_can_attack() const {

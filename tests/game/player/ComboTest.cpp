@@ -73,6 +73,39 @@ TEST_F(Combo, TheSheetFollowsTheZezid) {
     }
 }
 
+// The sprite keeps frame 0 through the idle, as the upkeep sets it; the
+// sheet's second idle frame takes its place for the float's second half, and
+// whatever plays next shows the sprite alone again.
+TEST_F(Combo, TheIdleFloatsThroughBothIdleFrames) {
+    summon(12);
+    engine::Sprite& base = zezid_sprite(*this);
+    auto& pose = *player().get_node_as<engine::Sprite>("YSort/Zezid/Stand_Texture/IdlePose");
+    EXPECT_EQ(pose.texture, base.texture);
+    EXPECT_EQ(pose.hframes, 3);
+    EXPECT_EQ(pose.frame, 1);
+    auto shown = [&] {
+        const bool base_shown = base.self_modulate.a == 1.0f, pose_shown = pose.visible();
+        EXPECT_NE(base_shown, pose_shown) << "exactly one of the two idle frames";
+        EXPECT_TRUE(base.visible());
+        EXPECT_EQ(base.frame, 0);
+        return pose_shown ? 1 : 0;
+    };
+    int ticks_of[2] = {0, 0};
+    for (int t = 0; t < 72; ++t) {  // one float
+        step();
+        ++ticks_of[shown()];
+    }
+    EXPECT_NEAR(ticks_of[0], 36, 1);
+    EXPECT_NEAR(ticks_of[1], 36, 1);
+    while (!pose.visible()) step();
+    call("on_attack_activate");
+    step();
+    EXPECT_EQ(zezid().current_animation(), "MundrelAct2StandDefaultAttack_Up");
+    EXPECT_FALSE(pose.visible());
+    EXPECT_EQ(base.self_modulate.a, 1.0f);
+    EXPECT_EQ(base.frame, 4);
+}
+
 TEST_F(Combo, AFullChainUpMidBackWithItsWindow) {
     summon(1);
     call("on_attack_activate");
