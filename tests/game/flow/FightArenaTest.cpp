@@ -8,8 +8,11 @@
 
 #include "engine/core/Timer.h"
 #include "engine/render/Label.h"
+#include "engine/render/OffscreenCanvas.h"
+#include "engine/render/TileMap.h"
 #include "game/boss/VarkonEnemy.h"
 #include "tests/game/flow/FlowTest.h"
+#include "tests/support/Screenshot.h"
 
 namespace test {
 namespace {
@@ -84,6 +87,55 @@ TEST_F(FightArenas, TheHudComesAfterTheFightAndHoldsTheWhiteFlash) {
         EXPECT_GE(ysorting, 0);
         EXPECT_GT(gui, ysorting) << "the HUD draws over the fight";
         EXPECT_NE(h.node("GUI/WhiteScreenAnim"), nullptr);
+    }
+}
+
+float luminance(engine::Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+// The floor's edge (a kerb, a painted line) runs on the bounds: 3 px either
+// side of each bound, all along it, the picture changes sharply, so a player
+// sees where the fight stops; the floor reaches past what the camera shows.
+TEST_F(FightArenas, EachFloorShowsItsEdgeOnTheBounds) {
+    engine::OffscreenCanvas canvas;
+    ASSERT_TRUE(canvas.ok());
+    for (const char* arena : {"DefaultEnemyArena", "BullingEnemyArena", "VarkonEnemyArena"}) {
+        SCOPED_TRACE(arena);
+        enter(std::string("GeneralGameScenes/") + arena);
+        h.step();
+        EXPECT_TRUE(h.screenshot().save(::testing::TempDir() + "arena_" + arena + ".png"));
+        const auto* floor = h.node_as<engine::TileMap>("Floor");
+        ASSERT_NE(floor, nullptr);
+        const float left = g.left_block_position.x, right = g.right_block_position.x;
+        const float top = g.top_block_position.y, bottom = g.bottom_block_positon.y;
+        const engine::Rect2 ground = floor->extent();
+        // A run zooms the view out to 1.2 world pixels per canvas pixel.
+        const engine::Rect2 seen{left - 400, top - 230, right - left + 800, bottom - top + 460};
+        EXPECT_EQ(ground.intersection(seen), seen) << "the floor covers every view of the fight";
+        struct Side {
+            const char* name;
+            engine::Vec2 from, to, out;
+        };
+        const Side sides[] = {{"left", {left, top}, {left, bottom}, {-1, 0}},
+                              {"right", {right, top}, {right, bottom}, {1, 0}},
+                              {"top", {left, top}, {right, top}, {0, -1}},
+                              {"bottom", {left, bottom}, {right, bottom}, {0, 1}}};
+        for (const Side& side : sides)
+            for (float t : {0.1f, 0.3f, 0.6f, 0.9f}) {  // half way a court's centre line meets it
+                const engine::Vec2 at = side.from + (side.to - side.from) * t;
+                engine::Renderer& out = canvas.begin_frame();
+                const engine::Vec2 centre{320, 180};
+                floor->draw(out,
+                            engine::Transform2D::from_parts(floor->global_position() - at + centre,
+                                                            0, {1, 1}),
+                            engine::Color());
+                canvas.end_frame();
+                const engine::Vec2 inner = centre - side.out * 3, outer = centre + side.out * 3;
+                const float step = std::abs(luminance(canvas.pixel(int(inner.x), int(inner.y))) -
+                                            luminance(canvas.pixel(int(outer.x), int(outer.y))));
+                EXPECT_GT(step, 0.12f) << side.name << " bound at " << at.x << ", " << at.y;
+            }
     }
 }
 
