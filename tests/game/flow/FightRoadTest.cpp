@@ -8,7 +8,8 @@
 #include "engine/render/Label.h"
 #include "engine/render/Node2D.h"
 #include "engine/render/Sprite.h"
-#include "game/enemies/FightLoopEnemy.h"
+#include "game/boss/VarkonEnemy.h"
+#include "game/enemies/EnemyCore.h"
 #include "game/fight_ui/FightStartPanel.h"
 #include "game/town/FightOfferRecord.h"
 #include "tests/game/flow/FlowTest.h"
@@ -18,7 +19,10 @@
 namespace test {
 namespace {
 
+constexpr size_t kSavedInventory = 0;
 constexpr size_t kSavedMoney = 10;
+constexpr size_t kSavedDayNight = 20;
+constexpr size_t kSavedVarkonKill = 33;
 constexpr size_t kSavedKills = 36;
 constexpr size_t kSavedDeaths = 39;
 
@@ -30,10 +34,12 @@ protected:
     }
     engine::Node2D* player() { return h.node_as<engine::Node2D>("SortingY/GGPlayer"); }
 
-    // In the town, beside the figure `enemy`, talking: the offer opens.
-    void offer(const std::string& enemy) {
+    // In the town, beside the figure `enemy`, talking: the offer opens. The
+    // town runs `settle_s` first (the night figure takes a second to come).
+    void offer(const std::string& enemy, double settle_s = 0) {
         enter("GeneralGameScenes/TulvarMap");
         h.step();
+        h.step_seconds(settle_s);
         auto* figure = h.node_as<engine::Node2D>("SortingY/" + enemy);
         ASSERT_NE(figure, nullptr);
         player()->set_global_position(figure->global_position() + engine::Vec2{-24, 4});
@@ -49,7 +55,7 @@ protected:
     void tap_back() { h.tap(418, 254); }
     void tap_close_rewards() { h.tap(320, 284); }
 
-    game::FightLoopEnemy* enemy() { return h.node_as<game::FightLoopEnemy>("YSorting/Enemy"); }
+    game::EnemyCore* enemy() { return h.node_as<game::EnemyCore>("YSorting/Enemy"); }
     engine::Node2D* arena_player() { return h.node_as<engine::Node2D>("YSorting/GGPlayer"); }
 
     // Punches while the joystick leads the player to the enemy, until the
@@ -269,6 +275,64 @@ TEST_F(FightRoad, TheBossOfferWithdrawsItselfAtDawn) {
     ASSERT_LE(step_until([&] { return h.node("GUI/FightStartPanel") == nullptr; }), 600u);
     EXPECT_FALSE(g.player_block_all);
     EXPECT_EQ(h.scene_name(), "TulvarMap");
+}
+
+TEST_F(FightRoad, TheNightBossIsFoughtFromItsOfferToTheDawn) {
+    g.money = 0;
+    g.truly_hp_max = 3000;  // a player tough enough to stand the whole fight
+    g.quests.push_back(engine::Dict{{"ID", int64_t(6)}});
+    g.day_night_animation_second = 200;
+    offer("Varkon", 1.5);
+    EXPECT_EQ(g.time, "night");
+    EXPECT_TRUE(h.node_as<engine::CanvasItem>("SortingY/Varkon")->visible());
+    EXPECT_EQ(g.collision_npc, engine::Vec2(1, -1.02f));
+    EXPECT_EQ(g.enemy_collision_name, "VarkonEnemy");
+    EXPECT_EQ(text("GUI/FightStartPanel/Name"), "варкон");
+    EXPECT_EQ(text("GUI/FightStartPanel/Stats"),
+              "\nСредний Урон: 10\nЗдоровье: 300\nЗащита: 30\nСлабостей нет.");
+    EXPECT_EQ(h.node_as<engine::Sprite>("GUI/FightStartPanel/Icon")->frame, 2);
+    tap_rewards();
+    h.step(20);
+    const std::string row = "GUI/RewardPanel/Scroll/Grid/RewardPanelButton/";
+    EXPECT_EQ(text(row + "Name"), "ободок варкон");
+    EXPECT_EQ(text(row + "Opisanie"), "экипировочный");
+    EXPECT_EQ(text(row + "Chance"), "10%");
+    tap_close_rewards();
+    h.step(20);
+
+    tap_fight();
+    ASSERT_LE(step_until([&] { return h.scene_name() == "VarkonEnemyArena"; }), 600u);
+    finish_change();
+    EXPECT_EQ(g.time, "night");
+    g.lucky_boost = 100;  // from this luck on the hairband always drops
+    fight_to_the_end(60 * 900);
+    ASSERT_NE(enemy(), nullptr);
+    EXPECT_LE(enemy()->health, 0) << "the player's blows should beat the boss";
+    EXPECT_TRUE(static_cast<game::VarkonEnemy*>(enemy())->rage_mode) << "through its rage";
+    EXPECT_GT(g.heart_points, 0);
+    EXPECT_EQ(g.money, 0) << "the rewards wait for the end of the death cutscene";
+
+    ASSERT_LE(step_until([&] { return h.scene_name() == "WinScreen"; }, 60 * 25), 60u * 25);
+    h.step_seconds(0.6);
+    EXPECT_EQ(text("Canvas/RewardPanel/Reward"), "награда: +25000$, +1 ободок варкон");
+    back_to_town("WinScreen");
+    EXPECT_EQ(g.money, 25000);
+    EXPECT_TRUE(g.varkon_kill);
+    EXPECT_NE(g.check_array(29), -1) << "the hairband";
+    EXPECT_EQ(player()->global_position(), at_offer);
+    h.step_seconds(0.5);
+    EXPECT_EQ(g.time, "rassvet");
+    EXPECT_FALSE(h.node_as<engine::CanvasItem>("SortingY/Varkon")->visible());
+    g.wait_for_saves();
+    const auto saved = decode_values(read_bytes(h.data_dir() / "GENERAL.save"));
+    ASSERT_EQ(saved.size(), kSavedValues);
+    EXPECT_EQ(saved[kSavedMoney].as_int(), 25000);
+    EXPECT_DOUBLE_EQ(saved[kSavedDayNight].as_real(), 260);
+    EXPECT_TRUE(saved[kSavedVarkonKill].as_bool());
+    bool hairband = false;
+    for (const engine::Variant& slot : saved[kSavedInventory].as_list())
+        hairband = hairband || slot.as_vec2() == engine::Vec2(30, 1);
+    EXPECT_TRUE(hairband) << "the hairband (item 30) is in the saved inventory";
 }
 
 }  // namespace
