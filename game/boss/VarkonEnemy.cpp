@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/audio/AudioStreamPlayer.h"
 #include "engine/core/Names.h"
 #include "engine/core/Timer.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Node2D.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/enemies/EnemyNames.h"
@@ -33,6 +35,8 @@ using Part = engine::ChildPath<VarkonEnemy, T>;
 
 const Part<engine::Node2D> kZezid{"Zezid"};
 const Part<engine::AnimationPlayer> kStandAnimations{"Zezid/StandAnimations"};
+const Part<engine::AudioStreamPlayer> kBarrageSound{"Sounds/VarkonBarrage"};
+const Part<engine::Camera> kTSCamera{"TSCamera"};
 
 engine::Timer* one_shot(engine::Node& owner, const char* name) {
     auto* t = owner.make_child<engine::Timer>(1.0, true);
@@ -61,6 +65,8 @@ void VarkonEnemy::ready() {
         body_anim_ = nullptr;
         return;
     }
+    barrage_sound_ = kBarrageSound.in(*this);
+    ts_camera_ = kTSCamera.in(*this);
     max_hp = 300;
     timer_knifes->start(5);
     time_stop_timer->start(5);
@@ -125,6 +131,7 @@ void VarkonEnemy::tick_head(double delta) {
         if (p.y > g.bottom_enemy_block_positon.y) p.y = g.bottom_enemy_block_positon.y - 25;
         if (p != was) set_global_position(p);
     }
+    if (!barrage_activate && barrage_sound_ && barrage_sound_->is_playing()) barrage_sound_->stop();
     const bool held_by_player = g.time_stop && !attacked;
     body_anim_->speed_scale = held_by_player ? 0.0 : 1.0;
     if (warning_activate) g.player_block_attack = true;
@@ -132,6 +139,11 @@ void VarkonEnemy::tick_head(double delta) {
     if (!attacked && !g.enemy_cutscene_activate && hurt_shape_->disabled) set_hurt_boxes(true);
     if (!attack_activate_timer->is_stopped()) attack_act = true;
     attack_box_->monitoring = attack_act;
+    if (ts_camera_) {
+        ts_camera_->smoothing_enabled = g.camera_speed < 10;
+        ts_camera_->smoothing_speed = float(g.camera_speed);
+        ts_camera_->zoom = g.camera_scale;
+    }
     barrage_passed += delta;
     if (barrage_passed > 0.075) {
         barrage_passed = 0;

@@ -13,6 +13,10 @@
 
 #include "game/enemies/EnemyCore.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace game {
 
 class VarkonEnemy final : public EnemyCore {
@@ -135,6 +139,8 @@ private:
 
     engine::AnimationPlayer* stand_anim_ = nullptr;
     engine::Node2D* zezid_ = nullptr;
+    engine::AudioStreamPlayer* barrage_sound_ = nullptr;
+    engine::Camera* ts_camera_ = nullptr;
     bool waiting_release_ = false;
 };
 

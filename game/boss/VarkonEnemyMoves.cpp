@@ -66,6 +66,7 @@ bool VarkonEnemy::dash(const std::string& kind) {
         if (!write_keys(move_name::kBigDashEnemy, {p, ahead(away, 500, 535)})) return false;
         set_ghost_period(0.025 / g.enemy_time_scale);
         ghost_timer->start();
+        play_sound("DashV2");
         play_move(move_name::kBigDashEnemy);
         return true;
     }

@@ -88,6 +88,10 @@ std::vector<float> make_sound(const Params& p) {
     } else if (kind == "rise" || kind == "fall") {
         const double lo = 320 * k, hi = 960 * k;
         tone(s, 0, len, kind == "rise" ? lo : hi, kind == "rise" ? hi : lo, len / 1.5, 1.0f);
+    } else if (kind == "flurry") {
+        // Blows in quick succession, as many as fit, one every 0.075 s.
+        for (double t = 0; t + 0.06 <= len; t += 0.075)
+            tone(s, t, 0.06, 180 * k, 70 * k, 0.02, 1.0f);
     } else if (kind == "step") {
         noise(s, len, 900 * k, len / 6, 1.0f, false);
     } else {

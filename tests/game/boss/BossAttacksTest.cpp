@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/audio/AudioStreamPlayer.h"
 #include "game/boss/BarrageArmEnemy.h"
 #include "game/enemies/Knife.h"
 #include "tests/game/boss/BossFixture.h"
@@ -159,6 +160,9 @@ TEST(BossAttacks, BarrageLastsWholeSecondsAndItsFistsAreFreedAfterTheirPunch) {
     arena.free_boss();
     arena.boss().attack(5);
     EXPECT_TRUE(arena.boss().barrage_activate);
+    auto& sound =
+        *arena.h.node_as<engine::AudioStreamPlayer>("YSorting/Enemy/Sounds/VarkonBarrage");
+    EXPECT_TRUE(sound.is_playing());
     int most = 0;
     int ticks = 0;
     while (arena.boss().barrage_activate && ticks < 400) {
@@ -169,6 +173,7 @@ TEST(BossAttacks, BarrageLastsWholeSecondsAndItsFistsAreFreedAfterTheirPunch) {
     EXPECT_TRUE(ticks == 60 || ticks == 120 || ticks == 180) << ticks;
     arena.step();
     EXPECT_EQ(arena.zezid().current_animation(), "BarrageAttack_Back");
+    EXPECT_FALSE(sound.is_playing()) << "the barrage's sound ends with it";
     EXPECT_GT(most, 0);
     EXPECT_LT(most, 8) << "fists live only as long as their punch";
     arena.seconds(0.5);

@@ -3,6 +3,7 @@
 // bound), and the short attack nudge; a teleport freezes the boss a moment.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioStreamPlayer.h"
 #include "engine/core/Timer.h"
 #include "tests/game/boss/BossFixture.h"
 
@@ -74,6 +75,13 @@ TEST(BossMoves, EachKindEndsWhereItShould) {
         arena.boss().set_global_position(m.boss);
         arena.free_boss();
         ASSERT_TRUE(arena.boss().dash(m.kind)) << m.what;
+        // Teleports sound the dash, the long leap a sound of its own.
+        const bool leap = std::string(m.kind) == "BigBackDash";
+        if (const char* sound = m.freeze > 0 ? "Frame/Dash" : leap ? "Sounds/DashV2" : nullptr) {
+            auto* player =
+                arena.h.node_as<engine::AudioStreamPlayer>(std::string("YSorting/Enemy/") + sound);
+            EXPECT_TRUE(player->is_playing()) << m.what;
+        }
         EXPECT_EQ(arena.boss().enemy_block_timer->is_stopped(), m.freeze == 0) << m.what;
         if (m.freeze > 0) {
             EXPECT_NEAR(arena.boss().enemy_block_timer->time_left(), m.freeze, 0.02) << m.what;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "game/boss/BrallochVarkon.h"
 #include "game/enemies/Knife.h"
 #include "tests/game/boss/BossFixture.h"
@@ -51,6 +52,27 @@ TEST(BossTimeStop, RefusedWhileThePlayersOwnTimeStopRuns) {
     EXPECT_FALSE(arena.g.enemy_time_stop);
     EXPECT_FALSE(arena.g.time_erase) << "the time erase still ends";
     EXPECT_FALSE(arena.g.player_block_attack);
+}
+
+TEST(BossTimeStop, ItsCameraTakesTheSmoothingAndZoomOfTheSettingsEachTick) {
+    struct Case {
+        double speed;
+        Vec2 scale;
+        bool smooth;
+    };
+    BossArena arena;
+    auto& camera = *arena.h.node_as<engine::Camera>("YSorting/Enemy/TSCamera");
+    for (const Case& c : {Case{7, {1, 1}, true}, Case{9.5, {1.5, 1.5}, true},
+                          Case{10, {0.8f, 0.8f}, false}, Case{2, {2, 2}, true}}) {
+        arena.g.camera_speed = c.speed;
+        arena.g.camera_scale = c.scale;
+        arena.step();
+        EXPECT_EQ(camera.smoothing_enabled, c.smooth) << c.speed;
+        if (c.smooth) {
+            EXPECT_FLOAT_EQ(camera.smoothing_speed, float(c.speed));
+        }
+        EXPECT_EQ(camera.zoom, c.scale) << c.speed;
+    }
 }
 
 TEST(BossTimeStop, KnifeRingsCircleThePlayerAndHangUntilTimeResumes) {
