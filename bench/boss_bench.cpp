@@ -45,7 +45,9 @@ void BM_BossFight(benchmark::State& state) {
         uint64_t ended_at = 0;
         while (ticks < 60 * 600 && (ended_at == 0 || ticks < ended_at + 60 * 19)) {
             g.heart_points = 100;  // the scripted player outlasts the boss
-            if (ticks % 24 == 0) boss->on_hurt_box_entered(blow.get(), game::HurtBox::Upper);
+            // The win screen takes the boss away: no blows once the fight is decided.
+            if (ended_at == 0 && ticks % 24 == 0)
+                boss->on_hurt_box_entered(blow.get(), game::HurtBox::Upper);
             const auto t0 = Clock::now();
             h.step();
             const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();

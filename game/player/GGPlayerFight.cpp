@@ -3,6 +3,8 @@
 // the wanderer's visits.
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioStreamPlayer.h"
@@ -31,11 +33,11 @@ constexpr Barrage kBarrages[] = {
 };
 
 // The area and its shape are in a damage group together or not at all.
-void set_group(engine::Node& area, engine::Node& shape, const std::string& group, bool join) {
+void set_group(engine::Node& area, engine::Node& shape, std::string_view group, bool join) {
     if (join == area.is_in_group(group)) return;
     for (engine::Node* n : {&area, &shape}) {
         if (join)
-            n->add_to_group(group);
+            n->add_to_group(std::string(group));
         else
             n->remove_from_group(group);
     }
@@ -47,6 +49,14 @@ constexpr const char* kHollanLines[] = {
     "Рука, что дрожит, не попадёт.",
     "Слушай своё сердце.",
 };
+
+// Whether `name` holds `what` directly followed by `suffix`. Asked 39 times a
+// tick, so the joined text is not built.
+bool has_joined(std::string_view name, std::string_view what, std::string_view suffix) {
+    for (size_t at = name.find(what); at != std::string_view::npos; at = name.find(what, at + 1))
+        if (name.substr(at + what.size()).starts_with(suffix)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -80,13 +90,13 @@ void GGPlayer::damage_groups() {
     // The nail users never hit with the Zezid itself.
     const bool nails = zezid_facts(g_->stand_number).nail_user;
     for (const DamageGroupInfo& d : game::damage_groups()) {
-        const std::string group(d.name);
-        const std::string what(d.carrier.what);
+        const std::string_view what = d.carrier.what;
         if (d.carrier.kind == CarrierKind::ZezidArea) {
-            const bool join = !nails && (has(zezid, what + "_Up") || has(zezid, what + "_Mid"));
-            set_group(*stand_area_, *stand_shape_, group, join);
+            const bool join =
+                !nails && (has_joined(zezid, what, "_Up") || has_joined(zezid, what, "_Mid"));
+            set_group(*stand_area_, *stand_shape_, d.name, join);
         } else if (d.carrier.kind == CarrierKind::PunchArea) {
-            set_group(*attack_area_, *attack_shape_, group, body == what);
+            set_group(*attack_area_, *attack_shape_, d.name, body == what);
         }
     }
 }
