@@ -141,9 +141,13 @@ void GGPlayer::foresight_symbol(double delta) {
     const auto ry = float(random_.randi_range(-20, 20));
     const Vec2 at = g.player_pos - Vec2{0, 55} +
                     Vec2{rx + (rx > 0 ? 17.0f : -17.0f), ry + (ry > 0 ? 10.0f : -10.0f)};
-    engine::Node* symbol =
-        spawn(scenes::kBarrageSimvol, parent(), [](engine::Node& s) { s.set("type", 5); });
-    if (symbol) symbol->set("global_position", at);
+    // Placed before it enters: the symbol leans by where it stands then.
+    auto* beside = dynamic_cast<engine::Node2D*>(parent());
+    if (!beside) return;
+    spawn(scenes::kBarrageSimvol, beside, [at, beside](engine::Node& s) {
+        s.set("type", int64_t(5));
+        s.set("position", beside->to_local(at));
+    });
 }
 
 void GGPlayer::hollan_check(double delta) {

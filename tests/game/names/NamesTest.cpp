@@ -34,7 +34,6 @@ const std::vector<std::string> kWaiting = {
     "StandCollections",
     "NicknamePanel",
     "HelpFulLThanksPanel",
-    "BarrageSimvol",
     "DialogWindow",
     "QuestPanel",
     "Settings",
