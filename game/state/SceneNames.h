@@ -113,6 +113,13 @@ inline constexpr SceneId kCoinCV{"Scenes/CoinCV"};
 inline constexpr SceneId kSimvolMundrel2{"Scenes/SimvolMundrel2"};
 inline constexpr SceneId kPLONKARA{"Scenes/PLONKARA"};
 inline constexpr SceneId kSpinBall{"Scenes/SpinBall"};
+// What Zezids 10, 11 and 14 put in a fight besides: the charging bubble and
+// its burst, the homing bomb and the joke Zezid's two full-screen overlays.
+inline constexpr SceneId kBubbleBulletStart{"Scenes/BubbleBulletStart"};
+inline constexpr SceneId kExplosion{"Scenes/Explosion"};
+inline constexpr SceneId kGRV{"Scenes/GRV"};
+inline constexpr SceneId kZABBLE{"Scenes/ZABBLE"};
+inline constexpr SceneId kCRINGE{"Scenes/CRINGE"};
 
 // The four fight arenas, as the rules that apply to "an arena" list them.
 inline constexpr std::array kArenas{kDefaultEnemyArena, kBullingEnemyArena, kVarkonEnemyArena,
@@ -212,6 +219,11 @@ inline constexpr std::array kAll{kBlackScreen,
                                  kCoinCV,
                                  kSimvolMundrel2,
                                  kPLONKARA,
-                                 kSpinBall};
+                                 kSpinBall,
+                                 kBubbleBulletStart,
+                                 kExplosion,
+                                 kGRV,
+                                 kZABBLE,
+                                 kCRINGE};
 
 }  // namespace game::scenes

@@ -1,21 +1,74 @@
 // The player's ability handlers of Corvessa (Zezid 11): the bomb mark and its detonation, the coin,
-// the homing bomb. The ability buttons call them by name once a press has passed its gates. The
-// bodies are still empty: each ability's Zezid steps, shots and sounds go here.
+// the homing bomb. The ability buttons call them by name once a press has passed its gates.
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/Names.h"
+#include "engine/core/NodeCast.h"
+#include "engine/core/Task.h"
+#include "engine/scene/SceneLibrary.h"
 #include "game/player/GGPlayer.h"
+#include "game/player/projectiles/GRV.h"
+#include "game/state/General.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 
 namespace {
-void cv_bomb_go(GGPlayer&) {}
-void kaboom_cv_enemy(GGPlayer&) {}
-void coin_cv_go(GGPlayer&) {}
-void grv_cv_go(GGPlayer&) {}
+
+const engine::ChildPath<GGPlayer, engine::AnimationPlayer> kEffectSound{"AUDIO_EFFECT_STANDS"};
+
+// The detonation's click comes once the Zezid's touch has gone out.
+constexpr double kDetonationSoundDelay = 0.2;
+constexpr double kBombSpeed = 5000;
+constexpr float kBombAhead = 50;
+
+General* combo_open(GGPlayer& p) {
+    General* g = General::find(p);
+    return g && g->dostup_combo ? g : nullptr;
+}
+
+void cv_bomb_go(GGPlayer& p) {
+    General* g = combo_open(p);
+    if (!g) return;
+    p.stand_attack_anim("StandFirstDopAttack");
+    ++g->count_attacks;
+}
+
+engine::Task<> kaboom_cv_enemy(GGPlayer& p) {
+    p.stand_attack_anim("StandMiniDopAttack");
+    co_await engine::wait(kDetonationSoundDelay);
+    if (auto* sounds = kEffectSound.in(p); sounds && sounds->has_animation("KlockCorvessaEnd"))
+        sounds->play("KlockCorvessaEnd");
+}
+
+void coin_cv_go(GGPlayer& p) {
+    General* g = combo_open(p);
+    if (!g) return;
+    // The Zezid's throw makes the shot (kind 2) at the moment the coin leaves.
+    p.stand_attack_anim("StandSecondDopAttack");
+    ++g->count_attacks;
+}
+
+void grv_cv_go(GGPlayer& p) {
+    General* g = combo_open(p);
+    engine::Node* parent = p.parent();
+    if (!g || !parent) return;
+    auto made = engine::SceneLibrary::instantiate(scenes::kGRV.path);
+    auto* bomb = engine::node_cast<GRV>(made.get());
+    if (!bomb) return;
+    bomb->speed = kBombSpeed;
+    parent->add_child(std::move(made));
+    const float ahead = g->player_direct == "right" ? kBombAhead : -kBombAhead;
+    bomb->set_global_position(p.global_position() + engine::Vec2{ahead, 0});
+    ++g->count_attacks;
+}
+
 }  // namespace
 
 ENGINE_EXTEND(GGPlayer, CorvessaAbilities) {
     cls.method("cv_bomb_go", &cv_bomb_go);
-    cls.method("kaboom_cv_enemy", &kaboom_cv_enemy);
+    cls.method(
+        "kaboom_cv_enemy", +[](GGPlayer& p) { kaboom_cv_enemy(p); });
     cls.method("coin_cv_go", &coin_cv_go);
     cls.method("grv_cv_go", &grv_cv_go);
 }

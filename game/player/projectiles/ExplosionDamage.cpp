@@ -2,8 +2,10 @@
 
 #include "engine/audio/AudioStreamPlayer.h"
 #include "engine/core/Names.h"
+#include "engine/core/NodeCast.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
+#include "engine/scene/SceneLibrary.h"
 
 namespace game {
 
@@ -16,6 +18,20 @@ const engine::ChildPath<ExplosionDamage, engine::CollisionShape> kHitShape{"HitA
 const engine::ChildPath<ExplosionDamage, engine::AudioStreamPlayer> kSound{"Sound"};
 
 }  // namespace
+
+ExplosionDamage* ExplosionDamage::spawn(const engine::SceneId& scene, engine::Node* parent,
+                                        engine::Vec2 at, float scale, float speed, int z) {
+    if (!parent) return nullptr;
+    auto made = engine::SceneLibrary::instantiate(scene.path);
+    auto* blast = engine::node_cast<ExplosionDamage>(made.get());
+    if (!blast) return nullptr;
+    parent->add_child(std::move(made));
+    blast->set_global_position(at);
+    blast->scale = {scale, scale};
+    blast->speed_scale = speed;
+    blast->z_index = z;
+    return blast;
+}
 
 void ExplosionDamage::ready() {
     hit_shape_ = kHitShape.in(*this);

@@ -4,6 +4,7 @@
 // whose hit areas carry their damage groups. Its hit area is live from the
 // start and goes off at its first touch of the enemy's upper hurt box or at
 // the end of its animation; the blast lives as long as its sound.
+#include "engine/core/SceneId.h"
 #include "engine/core/Task.h"
 #include "engine/render/AnimatedSprite.h"
 
@@ -16,6 +17,11 @@ namespace game {
 class ExplosionDamage final : public engine::AnimatedSprite {
     ENGINE_CLASS(ExplosionDamage, engine::AnimatedSprite)
 public:
+    // One blast of `scene` added to `parent` at a global point, drawn at
+    // `scale` and `z`, its animation at `speed`; null when it cannot be made.
+    static ExplosionDamage* spawn(const engine::SceneId& scene, engine::Node* parent,
+                                  engine::Vec2 at, float scale, float speed, int z);
+
     void ready() override;
 
 private:

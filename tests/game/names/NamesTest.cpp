@@ -46,12 +46,11 @@ const std::vector<std::string> kWaiting = {
     "MundrelEffectSecondAttack",
     "MundrelAct1Nails",
     "BlackHoleBullet",
-    "CoinCV",
     "SimvolMundrel2",
-    "PLONKARA",
     "SpinBall",
     // The player's talk entry, technique and barrage pieces.
     "GGPlayer.spin_default_go",
+    "GGPlayer.start_dop_kooldown",
     "GGPlayer.techinc_first_attack_start_kd",
 };
 

@@ -71,6 +71,9 @@ public:
         auto area = std::make_unique<engine::Area>(std::string(group) + "Box");
         area->add_to_group(group);
         auto shape = std::make_unique<engine::CollisionShape>("Shape");
+        // An enemy's body stands below the height a shot is drawn at, in the
+        // shot's lane: the box is as far below `at` as the shot's hit area.
+        shape->set("position", Vec2{0, 40});
         shape->set("extents", Vec2{12, 30});
         area->add_child(std::move(shape));
         box_.area = static_cast<engine::Area*>(root().add_child(std::move(area)));

@@ -1,0 +1,46 @@
+#include "tests/game/player/ZezidRounds.h"
+
+#include "tests/game/player/AbilityStage.h"
+
+namespace test {
+
+// The training dummy stands 150 px in front of the player. One row per
+// Zezid, its uses in the order a player would try them.
+const std::vector<ZezidRound>& zezid_rounds() {
+    static const std::vector<ZezidRound> rounds = {
+        {.zezid = 10,
+         .name = "Brisolde",
+         .uses = {{1}, {2, 1.2}, {3, 1.0}},
+         .main = 0,
+         .in_flight = 0.8,
+         .lasts = 121},
+        {.zezid = 11,
+         .name = "Corvessa",
+         .uses = {{3}, {1, 0, 1.2, 40}, {1}, {2, 0, 1.0, 200}},
+         .main = 0,
+         .in_flight = 2.0,
+         .distance = 200},
+        {.zezid = 14,
+         .name = "PlonkarosFrobbinum",
+         .uses = {{1}, {2}, {3}},
+         .main = 0,
+         .in_flight = 2.6,
+         .lasts = 45},
+    };
+    return rounds;
+}
+
+void PrintTo(const ZezidRound& round, std::ostream* os) {
+    *os << round.name;
+}
+
+void play_use(AbilityStage& stage, const AbilityUse& use) {
+    if (use.from > 0) stage.stand_before_dummy(use.from);
+    stage.press(use.slot);
+    stage.step();
+    if (use.hold > 0) stage.seconds(use.hold);
+    stage.release(use.slot);
+    stage.seconds(use.then);
+}
+
+}  // namespace test
