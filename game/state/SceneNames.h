@@ -120,6 +120,9 @@ inline constexpr SceneId kExplosion{"Scenes/Explosion"};
 inline constexpr SceneId kGRV{"Scenes/GRV"};
 inline constexpr SceneId kZABBLE{"Scenes/ZABBLE"};
 inline constexpr SceneId kCRINGE{"Scenes/CRINGE"};
+// What the nail and tree abilities leave in the scene.
+inline constexpr SceneId kPbTree{"Scenes/PbTree"};
+inline constexpr SceneId kGarrowin3Hole{"Scenes/Garrowin3Hole"};
 
 // The four fight arenas, as the rules that apply to "an arena" list them.
 inline constexpr std::array kArenas{kDefaultEnemyArena, kBullingEnemyArena, kVarkonEnemyArena,
@@ -224,6 +227,8 @@ inline constexpr std::array kAll{kBlackScreen,
                                  kExplosion,
                                  kGRV,
                                  kZABBLE,
-                                 kCRINGE};
+                                 kCRINGE,
+                                 kPbTree,
+                                 kGarrowin3Hole};
 
 }  // namespace game::scenes

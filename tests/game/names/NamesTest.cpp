@@ -42,16 +42,7 @@ const std::vector<std::string> kWaiting = {
     "WhiteScreenVFX",
     "MundrelEffect",
     "EnemyOverEffect",
-    "Garrowin3NailHoleBarrage",
     "MundrelEffectSecondAttack",
-    "MundrelAct1Nails",
-    "BlackHoleBullet",
-    "SimvolMundrel2",
-    "SpinBall",
-    // The player's talk entry, technique and barrage pieces.
-    "GGPlayer.spin_default_go",
-    "GGPlayer.start_dop_kooldown",
-    "GGPlayer.techinc_first_attack_start_kd",
 };
 
 std::vector<std::string> game_scene_files() {

@@ -1,0 +1,229 @@
+// The ability handlers of the nail, seal and tree Zezids, pressed through the
+// real ability buttons on the real player: the Zezid step each one starts, its
+// body animation and sounds, the attacks it counts and the cooldown; the tea's
+// nail refill and the heals; where the hole of Act 3 opens; the tree.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/physics/Area.h"
+#include "engine/physics/CollisionShape.h"
+#include "engine/scene/SceneLibrary.h"
+#include "game/fight_ui/DopButton.h"
+#include "game/player/GGPlayer.h"
+#include "game/player/abilities/DopCooldown.h"
+#include "game/player/abilities/ZezidFacts.h"
+#include "game/player/projectiles/PbTree.h"
+#include "game/state/General.h"
+#include "tests/support/ArenaBounds.h"
+#include "tests/support/GameHarness.h"
+
+namespace test {
+namespace {
+
+using engine::Vec2;
+namespace zz = game::zezid;
+using Nails = std::vector<int64_t>;
+
+class NailHandlers : public ::testing::Test {
+protected:
+    NailHandlers() {
+        engine::Node* s =
+            h.tree().set_current_scene(engine::SceneLibrary::instantiate("Test/Hud/PlayerArena"));
+        publish_arena_bounds(g, *s);
+        h.step(2);
+    }
+    game::GGPlayer& player() { return *h.node_as<game::GGPlayer>("YSorting/GGPlayer"); }
+    game::DopButton& button(int slot) {
+        return *h.node_as<game::DopButton>("GUI/Right_Less/TouchScreenButton" +
+                                           std::to_string(slot + 2));
+    }
+    std::string playing(const char* player_path) {
+        auto* a = h.node_as<engine::AnimationPlayer>(player_path);
+        return a && a->is_playing() ? a->current_animation() : "";
+    }
+    // The Zezid out and idle, the combo open, the player hurt, every nail ready.
+    void ready_with(int64_t stand) {
+        g.stand_number = stand;
+        g.stand_index_check();
+        h.step();
+        if (!g.stand_activated) engine::call(&player(), "on_stand_activate");
+        h.step_seconds(0.5);
+        g.heart_points = 50;
+        g.nail_count = Nails(10, 1);
+        ASSERT_TRUE(g.dostup_combo);
+    }
+    void press(int slot) { button(slot)._on_DopButton_pressed(); }
+
+    GameHarness h;
+    game::General& g = *game::General::find(h.tree());
+};
+
+TEST_F(NailHandlers, EachPressStartsItsZezidStepSoundsAndCountsItsAttacks) {
+    const struct {
+        int64_t stand;
+        int slot;
+        const char* zezid;
+        const char* body;
+        const char* effect_sound;
+        const char* attack_sound;
+        int64_t attacks;
+        const char* cooldown;
+    } cases[] = {
+        {zz::GarrowinAct1, 2, "GarrowinAct1StandThreeDopAttack_Up", "GarrowinAct1Nail",
+         "GarrowinPwinnet", "", 3, "KD_SpinNail_G1"},
+        {zz::GarrowinAct2, 3, "GarrowinAct2StandThreeDopAttack_Up", "GarrowinAct1Nail",
+         "GarrowinPwinnet", "", 3, "KD_SpinNail_G2"},
+        {zz::GarrowinAct2, 2, "GarrowinAct2StandSecondDopAttack_Up", "", "", "", 1, "KD_Hole_G2"},
+        {zz::GarrowinAct3, 2, "GarrowinAct3StandSecondDopAttack_Up", "GarrowinAct3HoleAttack",
+         "GarrowinPwinnet", "", 1, "KD_Hole_G3"},
+        {zz::GarrowinAct3, 3, "GarrowinAct3StandThreeDopAttack_Up", "GarrowinAct1Nail", "", "", 1,
+         "KD_SpinNail_G3"},
+        {zz::MundrelAct1, 1, "MundrelAct1StandSecondDopAttack_Up", "", "", "EPMTYPUNCH", 1,
+         "KD_Glush_M1"},
+        {zz::MundrelAct2, 1, "MundrelAct2StandFirstDopAttack_Up", "", "", "", 0, "KD_Fire_M2"},
+        {zz::MundrelAct2, 2, "MundrelAct2StandSecondDopAttack_Up", "", "", "", 0, "KD_Ice_M2"},
+        {zz::MundrelAct2, 3, "MundrelAct2StandThreeDopAttack_Up", "", "", "", 0, "KD_Wind_M2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zezid));
+        ready_with(c.stand);
+        const int64_t attacks = g.count_attacks;
+        press(c.slot);
+        EXPECT_EQ(playing("YSorting/GGPlayer/YSort/Zezid/StandAnimation"), c.zezid);
+        if (*c.body) {
+            EXPECT_EQ(playing("YSorting/GGPlayer/YSort/Animations"), c.body);
+        }
+        EXPECT_EQ(playing("YSorting/GGPlayer/AUDIO_EFFECT_STANDS"), c.effect_sound);
+        EXPECT_EQ(playing("YSorting/GGPlayer/ATTACK_SOUND"), c.attack_sound);
+        EXPECT_EQ(g.count_attacks - attacks, c.attacks);
+        EXPECT_EQ(button(c.slot).cooldown_name(), c.cooldown);
+        EXPECT_FALSE(g.dostup_combo);
+        h.step_seconds(8.5);  // the step goes back, the cooldown ends
+    }
+}
+
+TEST_F(NailHandlers, TheHoleOfAct2WithoutANailStillStepsButStartsNoCooldown) {
+    ready_with(zz::GarrowinAct2);
+    g.nail_count = Nails(10, 0);
+    const int64_t attacks = g.count_attacks;
+    press(2);
+    EXPECT_EQ(playing("YSorting/GGPlayer/YSort/Zezid/StandAnimation"),
+              "GarrowinAct2StandSecondDopAttack_Up");
+    EXPECT_EQ(g.count_attacks - attacks, 1);
+    EXPECT_EQ(button(2).cooldown_name(), "");
+}
+
+TEST_F(NailHandlers, TheTeaHealsTwoAndGivesBackTheLastSpentNails) {
+    const struct {
+        int64_t stand;
+        Nails before, after;
+    } cases[] = {
+        {zz::GarrowinAct1, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1}, Nails(10, 1)},
+        {zz::GarrowinAct1, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {zz::GarrowinAct1, Nails(10, 1), Nails(10, 1)},
+        {zz::GarrowinAct2, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, Nails(10, 1)},
+        {zz::GarrowinAct2, Nails(10, 0), {0, 0, 0, 0, 0, 0, 0, 1, 1, 1}},
+        {zz::GarrowinAct3, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        ready_with(c.stand);
+        g.nail_count = c.before;
+        press(1);
+        EXPECT_EQ(g.nail_count, c.after) << c.stand;
+        EXPECT_EQ(g.heart_points, 52) << c.stand;
+        EXPECT_EQ(playing("YSorting/GGPlayer/AUDIO_EFFECT_STANDS"), "GarrowinTea");
+        h.step_seconds(3.5);  // the tea's cooldown
+    }
+}
+
+TEST_F(NailHandlers, PembsHealAddsFiveUpToTheMaximumAndStartsItsOwnCooldown) {
+    for (const auto& [from, to] : {std::pair{50.0, 55.0}, std::pair{97.0, 100.0}}) {
+        ready_with(zz::Pemb);
+        g.heart_points = from;
+        press(1);
+        EXPECT_EQ(g.heart_points, to);
+        EXPECT_EQ(playing("YSorting/GGPlayer/AUDIO_EFFECT_STANDS"), "PembHeal");
+        EXPECT_EQ(button(1).cooldown_name(), "KD_Health_PB");
+        h.step_seconds(8.5);
+    }
+}
+
+TEST_F(NailHandlers, AButtonsCooldownStartsFromThePlayerOnlyWithTheComboOpen) {
+    const struct {
+        bool combo_open;
+        int64_t slot;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {true, 1, "KD_Tea_G1", ""},
+        {true, 2, "", "KD_SpinNail_G1"},
+        {true, 3, "", ""},
+        {false, 1, "", ""},
+    };
+    for (const auto& c : cases) {
+        ready_with(zz::GarrowinAct1);
+        g.dostup_combo = c.combo_open;
+        game::start_dop_kooldown(player(), c.slot);
+        EXPECT_EQ(button(1).cooldown_name(), c.first) << c.slot;
+        EXPECT_EQ(button(2).cooldown_name(), c.second) << c.slot;
+        h.step_seconds(3.5);
+    }
+}
+
+TEST_F(NailHandlers, TheHoleOfAct3OpensBehindTheEnemysBackAndCloses) {
+    const struct {
+        const char* enemy_facing;
+        Vec2 hole;
+    } cases[] = {{"Right", {300, 240}}, {"Left", {500, 240}}};
+    for (const auto& c : cases) {
+        ready_with(zz::GarrowinAct3);
+        g.enemy_position = {400, 300};
+        g.enemy_direct = c.enemy_facing;
+        press(2);
+        EXPECT_EQ(player().garrowin_3_hole_position, c.hole);
+        auto* hole = h.node_as<engine::Node2D>("YSorting/Garrowin3Hole");
+        ASSERT_NE(hole, nullptr) << c.enemy_facing;
+        EXPECT_EQ(hole->global_position(), c.hole);
+        h.step_seconds(3.5);
+        EXPECT_EQ(h.node("YSorting/Garrowin3Hole"), nullptr) << "the hole closes by itself";
+    }
+}
+
+TEST_F(NailHandlers, TheTreeGrowsAtTheMarkerHitsTheEnemyOnceAndWithers) {
+    ready_with(zz::Pemb);
+    auto box = std::make_unique<engine::Area>("EnemyBox");
+    box->add_to_group("Enemy");
+    box->make_child<engine::CollisionShape>("Shape")->set("extents", Vec2{12, 30});
+    auto* enemy_box = static_cast<engine::Area*>(h.node("YSorting")->add_child(std::move(box)));
+    int contacts = 0;
+    enemy_box->area_entered.connect(enemy_box, [&contacts](const engine::VariantList& v) {
+        if (!v.empty() && v[0].as_node()->is_in_group("PbTree")) ++contacts;
+    });
+    const auto* marker = h.node_as<engine::Node2D>("YSorting/GGPlayer/TreePembSpawn");
+    const Vec2 at = marker->global_position();
+    // Planted more than 30 px above the enemy, the tree cannot hurt it.
+    for (const auto& [enemy_y, hits] : {std::pair{at.y + 31, 0}, std::pair{at.y + 30, 1}}) {
+        contacts = 0;
+        g.enemy_position = {at.x, enemy_y};
+        enemy_box->set_global_position(at - Vec2{0, 20});
+        const int64_t attacks = g.count_attacks;
+        press(3);
+        EXPECT_EQ(g.count_attacks - attacks, 1);
+        auto* tree = h.node_as<game::PbTree>("YSorting/PbTree");
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->global_position(), at);
+        EXPECT_EQ(tree->area_enabled, hits == 1);
+        h.step_seconds(0.5);
+        EXPECT_EQ(contacts, hits) << enemy_y;
+        h.step_seconds(8.5);
+        EXPECT_EQ(h.node("YSorting/PbTree"), nullptr) << "the tree withers by itself";
+    }
+}
+
+}  // namespace
+}  // namespace test
