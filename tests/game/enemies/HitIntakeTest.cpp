@@ -65,7 +65,8 @@ const IntakeCase kCases[] = {
     {"SpinNail", U, 0, 2.5, 0, "", 0, true, -1},
     {"PbTree", U, 0, 6, 1, "JumpEnemy", 0, true, -1},
     {"HoleGarrowin3Nail", U, 0, 2, 1, "", 0, true, -1},
-    {"NailBDGarrowin3", U, 0, 1, 1, "", 0, true, -1},
+    // The nail's 1, then the nail holes it opens on the enemy touch it for 1 more.
+    {"NailBDGarrowin3", U, 0, 2, 1, "", 0, true, -1},
     {"NailBDGarrowin3Start", U, 0, 1, 0, "", 0, true, -1},
     {"OBKVBalls", U, 0, 4, 1, "DamageDefault", 3, false, -1},
     {"BlackHole", L, 0, 7.5, 1, "", 0, true, 2},

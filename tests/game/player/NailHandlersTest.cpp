@@ -4,6 +4,7 @@
 // nail refill and the heals; where the hole of Act 3 opens; the tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -57,6 +58,18 @@ protected:
         g.nail_count = Nails(10, 1);
         ASSERT_TRUE(g.dostup_combo);
     }
+    // Nodes anywhere in the scene whose name starts with `name`.
+    size_t count(const char* name) {
+        size_t n = 0;
+        std::vector<engine::Node*> open{h.tree().current_scene()};
+        while (!open.empty()) {
+            engine::Node* at = open.back();
+            open.pop_back();
+            if (at->name().rfind(name, 0) == 0) ++n;
+            for (size_t i = 0; i < at->child_count(); ++i) open.push_back(at->child(i));
+        }
+        return n;
+    }
     void press(int slot) { button(slot)._on_DopButton_pressed(); }
 
     GameHarness h;
@@ -73,21 +86,27 @@ TEST_F(NailHandlers, EachPressStartsItsZezidStepSoundsAndCountsItsAttacks) {
         const char* attack_sound;
         int64_t attacks;
         const char* cooldown;
+        const char* shot;  // what the step's animation fires
+        int64_t nails_spent;
     } cases[] = {
         {zz::GarrowinAct1, 2, "GarrowinAct1StandThreeDopAttack_Up", "GarrowinAct1Nail",
-         "GarrowinPwinnet", "", 3, "KD_SpinNail_G1"},
+         "GarrowinPwinnet", "", 3, "KD_SpinNail_G1", "BulletAttack", 1},
         {zz::GarrowinAct2, 3, "GarrowinAct2StandThreeDopAttack_Up", "GarrowinAct1Nail",
-         "GarrowinPwinnet", "", 3, "KD_SpinNail_G2"},
-        {zz::GarrowinAct2, 2, "GarrowinAct2StandSecondDopAttack_Up", "", "", "", 1, "KD_Hole_G2"},
+         "GarrowinPwinnet", "", 3, "KD_SpinNail_G2", "BulletAttack", 1},
+        {zz::GarrowinAct2, 2, "GarrowinAct2StandSecondDopAttack_Up", "", "", "", 1, "KD_Hole_G2",
+         "BlackHoleBullet", 1},
         {zz::GarrowinAct3, 2, "GarrowinAct3StandSecondDopAttack_Up", "GarrowinAct3HoleAttack",
-         "GarrowinPwinnet", "", 1, "KD_Hole_G3"},
+         "GarrowinPwinnet", "", 1, "KD_Hole_G3", "BulletAttack", 1},
         {zz::GarrowinAct3, 3, "GarrowinAct3StandThreeDopAttack_Up", "GarrowinAct1Nail", "", "", 1,
-         "KD_SpinNail_G3"},
+         "KD_SpinNail_G3", "BulletAttack", 1},
         {zz::MundrelAct1, 1, "MundrelAct1StandSecondDopAttack_Up", "", "", "EPMTYPUNCH", 1,
-         "KD_Glush_M1"},
-        {zz::MundrelAct2, 1, "MundrelAct2StandFirstDopAttack_Up", "", "", "", 0, "KD_Fire_M2"},
-        {zz::MundrelAct2, 2, "MundrelAct2StandSecondDopAttack_Up", "", "", "", 0, "KD_Ice_M2"},
-        {zz::MundrelAct2, 3, "MundrelAct2StandThreeDopAttack_Up", "", "", "", 0, "KD_Wind_M2"},
+         "KD_Glush_M1", "BulletAttack", 0},
+        {zz::MundrelAct2, 1, "MundrelAct2StandFirstDopAttack_Up", "", "", "", 0, "KD_Fire_M2",
+         "SimvolMundrel2", 0},
+        {zz::MundrelAct2, 2, "MundrelAct2StandSecondDopAttack_Up", "", "", "", 0, "KD_Ice_M2",
+         "SimvolMundrel2", 0},
+        {zz::MundrelAct2, 3, "MundrelAct2StandThreeDopAttack_Up", "", "", "", 0, "KD_Wind_M2",
+         "SimvolMundrel2", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.zezid));
@@ -103,6 +122,10 @@ TEST_F(NailHandlers, EachPressStartsItsZezidStepSoundsAndCountsItsAttacks) {
         EXPECT_EQ(g.count_attacks - attacks, c.attacks);
         EXPECT_EQ(button(c.slot).cooldown_name(), c.cooldown);
         EXPECT_FALSE(g.dostup_combo);
+        const size_t before = count(c.shot);
+        h.step_seconds(0.3);
+        EXPECT_EQ(count(c.shot), before + 1) << c.shot;
+        EXPECT_EQ(std::count(g.nail_count.begin(), g.nail_count.end(), 0), c.nails_spent);
         h.step_seconds(8.5);  // the step goes back, the cooldown ends
     }
 }
