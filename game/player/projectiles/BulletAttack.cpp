@@ -29,6 +29,7 @@ ENGINE_REGISTER(BulletAttack) {
 namespace {
 
 const engine::ChildPath<BulletAttack, engine::Sprite> kTexture{"BulletTexture"};
+const engine::ChildPath<BulletAttack, engine::Node2D> kTrail{"TrailLine"};
 const engine::ChildPath<BulletAttack, engine::AnimationPlayer> kKinds{"Animations"};
 const engine::ChildPath<BulletAttack, engine::Area> kHitArea{"HitArea"};
 const engine::ChildPath<BulletAttack, engine::Area> kYSortSensor{"YSortSensor"};
@@ -137,6 +138,7 @@ engine::Task<> BulletAttack::show_when_drawn() {
     if (texture_ && g_->stand_index.find("Garrowin") == std::string::npos)
         co_await engine::poll_while(*this, [this] { return texture_->frame == 0; });
     if (texture_) texture_->show();
+    if (auto* trail = kTrail.in(*this)) trail->show();
 }
 
 void BulletAttack::on_hit_area_entered(engine::Node* area) {

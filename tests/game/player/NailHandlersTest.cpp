@@ -15,6 +15,7 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/scene/SceneLibrary.h"
 #include "game/fight_ui/DopButton.h"
+#include "game/fight_ui/TechnicButton.h"
 #include "game/player/GGPlayer.h"
 #include "game/player/abilities/DopCooldown.h"
 #include "game/player/abilities/ZezidFacts.h"
@@ -245,6 +246,25 @@ TEST_F(NailHandlers, TheTreeGrowsAtTheMarkerHitsTheEnemyOnceAndWithers) {
         EXPECT_EQ(contacts, hits) << enemy_y;
         h.step_seconds(8.5);
         EXPECT_EQ(h.node("YSorting/PbTree"), nullptr) << "the tree withers by itself";
+    }
+}
+
+TEST_F(NailHandlers, TheSpinTechniqueThrowsItsBallWithAnyZezidAndStartsItsCooldown) {
+    for (const int64_t stand : {int64_t(0), zz::GarrowinAct1}) {
+        if (stand) ready_with(stand);
+        g.techic_number = 1;
+        h.step();
+        auto* b = h.node_as<game::TechnicButton>("GUI/Right_Less/DopButton");
+        ASSERT_TRUE(b->visible());
+        const int64_t attacks = g.count_attacks;
+        const Vec2 at = b->to_global(b->shape_center);
+        h.tap(at.x, at.y);
+        EXPECT_EQ(count("SpinBall"), 1u) << stand;
+        EXPECT_EQ(g.count_attacks - attacks, 1);
+        EXPECT_EQ(b->cooldown_name(), "KD_Ball_SPIN");
+        EXPECT_EQ(std::count(g.nail_count.begin(), g.nail_count.end(), 0), 0) << "no nail spent";
+        h.step_seconds(6);
+        EXPECT_EQ(count("SpinBall"), 0u) << "back at the player";
     }
 }
 

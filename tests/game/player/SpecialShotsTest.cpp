@@ -263,6 +263,47 @@ TEST(SpinShot, ItsFirstTouchOfTheEnemyCarriesSpinBallAndEndsIt) {
     EXPECT_FALSE(s.alive("SpinBall"));
 }
 
+// ---- Nail flash and the common shot's trail ----------------------------------------
+
+TEST(NailFlash, TakesTheLookOfTheNailJustFiredAndEndsWithItsParticles) {
+    const struct {
+        const char* stand;
+        const char* nail_look;
+        const char* flash;  // "" keeps the scene's look
+    } cases[] = {{"GarrowinAct2", "GarrowinAct2", "GarrowinAct2"},
+                 {"GarrowinAct2", "GarrowinAct1", "GarrowinAct1"},
+                 {"GarrowinAct1", "GarrowinAct2", "GarrowinAct1"},
+                 {"Brisolde", "GarrowinAct2", "GarrowinAct1"},
+                 {"GarrowinAct3", "GarrowinAct2", ""}};
+    for (const auto& c : cases) {
+        Stage s;
+        s.g.stand_index = c.stand;
+        s.g.vfx_stand_random = c.nail_look;
+        s.add("Scenes/GarrowinNailVFX", {100, 100}, [](engine::Node& n) {
+            n.set("one_shot", true);
+            n.set("emitting", true);
+        });
+        auto* looks = s.h.node_as<engine::AnimationPlayer>("GarrowinNailVFX/Animations");
+        EXPECT_EQ(looks->current_animation(), c.flash) << c.stand << " " << c.nail_look;
+        s.h.step_seconds(1);
+        EXPECT_FALSE(s.alive("GarrowinNailVFX"));
+    }
+}
+
+TEST(ShotTrail, ShowsWithTheNailAndKeepsItsLastPoints) {
+    Stage s;
+    s.g.stand_index = "GarrowinAct1";
+    auto* shot = s.add("Scenes/BulletAttack", {100, 180});
+    shot->set("velocity", Vec2{1, 0});
+    s.h.step(20);
+    auto* trail = s.h.node_as<game::TrailLine>("BulletAttack/TrailLine");
+    ASSERT_NE(trail, nullptr);
+    EXPECT_TRUE(trail->visible());
+    EXPECT_EQ(trail->points.size(), size_t(trail->leng));
+    EXPECT_EQ(trail->points.back(), shot->global_position());
+    EXPECT_LT(trail->points.front().x, trail->points.back().x) << "the oldest point lies behind";
+}
+
 // ---- Barrage nail and nail holes ------------------------------------------------
 
 TEST(BarrageNail, CountsItselfFacesThePlayersWayHitsOnceAndGoes) {

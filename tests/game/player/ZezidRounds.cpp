@@ -8,6 +8,17 @@ namespace test {
 // Zezid, its uses in the order a player would try them.
 const std::vector<ZezidRound>& zezid_rounds() {
     static const std::vector<ZezidRound> rounds = {
+        {.zezid = 3, .name = "Pemb", .uses = {{1}, {2, 1.0}, {3}}, .main = 2, .in_flight = 0.3},
+        {.zezid = 4, .name = "GarrowinAct1", .uses = {{1}, {2}}, .main = 1, .in_flight = 0.3},
+        {.zezid = 5, .name = "GarrowinAct2", .uses = {{1}, {2}, {3}}, .main = 1, .in_flight = 1.0},
+        // The seal's second press releases it from the enemy.
+        {.zezid = 6,
+         .name = "MundrelAct1",
+         .uses = {{1}, {2, 1.0}, {1}},
+         .main = 0,
+         .in_flight = 0.3},
+        {.zezid = 9, .name = "GarrowinAct3", .uses = {{1}, {2}, {3}}, .main = 1, .in_flight = 0.35},
+        {.zezid = 12, .name = "MundrelAct2", .uses = {{1}, {2}, {3}}, .main = 0, .in_flight = 0.45},
         {.zezid = 10,
          .name = "Brisolde",
          .uses = {{1}, {2, 1.2}, {3, 1.0}},
