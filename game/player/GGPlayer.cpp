@@ -17,6 +17,7 @@
 #include "engine/scene/SceneLibrary.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/UiGate.h"
+#include "game/player/abilities/ZezidContact.h"
 #include "game/player/items/HeldItemUse.h"
 #include "game/state/AnimationContract.h"
 #include "game/state/General.h"
@@ -299,6 +300,7 @@ void GGPlayer::ready() {
             tree()->call_deferred(this, [shape] {
                 if (auto* s = shape.get()) s->disabled = true;
             });
+            zezid_hit_reaction(*this);
         }
     });
     if (engine::AnimationPlayer* fa = fight_animations()) {

@@ -21,6 +21,7 @@ public:
     void pre_attack() override { calls.push_back("pre_attack"); }
     void pre_bullet() override { calls.push_back("pre_bullet"); }
     void chop_end() override { calls.push_back("chop_end"); }
+    void enemy_timer_start() override { calls.push_back("enemy_timer_start"); }
     void knife_player_attack() override { calls.push_back("knife_player_attack"); }
     void knife_player_attack_big() override { calls.push_back("knife_player_attack_big"); }
 

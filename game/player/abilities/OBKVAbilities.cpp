@@ -1,13 +1,18 @@
-// The player's ability handlers of OBKV (Zezid 13): the balls.
-// The ability buttons call them by name once a press has passed its gates.
-// The bodies are still empty: each ability's Zezid steps, shots and sounds go here.
+// The player's ability handlers of OBKV (Zezid 13): the balls, thrown by the
+// step's own animation. The ability buttons call them by name once a press
+// has passed its gates.
 #include "engine/core/ClassBuilder.h"
 #include "game/player/GGPlayer.h"
 
 namespace game {
 
 namespace {
-void obkv_balls_attack(GGPlayer&) {}
+
+// The step does nothing while the combo is closed.
+void obkv_balls_attack(GGPlayer& p) {
+    p.stand_attack_anim("StandThreeDopAttack");
+}
+
 }  // namespace
 
 ENGINE_EXTEND(GGPlayer, OBKVAbilities) {

@@ -29,7 +29,9 @@ TEST_P(AbilityPictures, ShowTheMainAbilityInFlight) {
         stage.release(main.slot);
     }
     stage.seconds(round.in_flight - (held ? 0 : main.hold));
-    EXPECT_GT(stage.node_count(), before) << "something of the ability is in the scene";
+    if (round.flies) {
+        EXPECT_GT(stage.node_count(), before) << "something of the ability is in the scene";
+    }
     Screenshot shot = stage.h.screenshot();
     ASSERT_TRUE(shot.ok());
     std::filesystem::create_directories("ability_shots");

@@ -15,6 +15,7 @@
 #include "game/player/GGPlayer.h"
 #include "game/player/abilities/ZezidFacts.h"
 #include "game/player/projectiles/BarrageArm.h"
+#include "tests/game/player/HudArena.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace test {
@@ -28,37 +29,6 @@ std::vector<game::BarrageArm*> fists_under(engine::Node& parent) {
         if (auto* f = dynamic_cast<game::BarrageArm*>(parent.child(i))) out.push_back(f);
     return out;
 }
-
-// The game's player and HUD in the test arena, a Zezid summoned and the
-// fight open, so an ability button's press goes through its gates.
-class BarrageRun {
-public:
-    explicit BarrageRun(int64_t stand) {
-        engine::Node* s =
-            h.tree().set_current_scene(engine::SceneLibrary::instantiate("Test/Hud/PlayerArena"));
-        publish_arena_bounds(g, *s);
-        h.step(2);
-        g.stand_number = stand;
-        g.stand_index_check();
-        h.step();
-        call_existing(&player(), "on_stand_activate");
-        h.step_seconds(0.5);
-        g.heart_points = 50;
-    }
-    game::GGPlayer& player() { return *h.node_as<game::GGPlayer>("YSorting/GGPlayer"); }
-    engine::AnimationPlayer& zezid() { return *player().stand_animations(); }
-    engine::AnimationPlayer& sound() {
-        return *h.node_as<engine::AnimationPlayer>("YSorting/GGPlayer/BARRAGE_STANDS");
-    }
-    game::DopButton& button(int slot) {
-        return *h.node_as<game::DopButton>("GUI/Right_Less/TouchScreenButton" +
-                                           std::to_string(slot + 2));
-    }
-    size_t fists() { return fists_under(*h.node("YSorting")).size(); }
-
-    GameHarness h;
-    game::General& g = *game::General::find(h.tree());
-};
 
 TEST(Barrage, APressStartsTheStepAndSoundAndFiftyFistsEndIt) {
     const struct {
@@ -75,35 +45,35 @@ TEST(Barrage, APressStartsTheStepAndSoundAndFiftyFistsEndIt) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sound);
-        BarrageRun r(row.stand);
+        HudArena r(row.stand);
         const std::string step = r.g.stand_index + row.kind;
         r.button(row.slot)._on_DopButton_pressed();
         r.h.step();
         EXPECT_TRUE(r.g.barrage_activate);
         EXPECT_EQ(r.zezid().current_animation(), step + "_Up");
-        EXPECT_EQ(r.sound().current_animation(), row.sound);
-        EXPECT_TRUE(r.sound().is_playing());
+        EXPECT_EQ(r.sounds("BARRAGE_STANDS").current_animation(), row.sound);
+        EXPECT_TRUE(r.sounds("BARRAGE_STANDS").is_playing());
 
         // Once "_Mid" loops, one fist leaves every fifth tick.
         while (r.zezid().current_animation() != step + "_Mid") r.h.step();
         const int64_t before = r.g.arm_barrage_count;
         r.h.step(60);
         EXPECT_NEAR(double(r.g.arm_barrage_count - before), 12, 1);
-        EXPECT_GT(r.fists(), 0u);
+        EXPECT_GT(fists_under(*r.h.node("YSorting")).size(), 0u);
 
         for (int tick = 0; tick < 360 && r.g.barrage_activate; ++tick) r.h.step();
         EXPECT_FALSE(r.g.barrage_activate);
         EXPECT_EQ(r.g.arm_barrage_count, 0);  // the end resets the count for the next one
         r.h.step();
         EXPECT_EQ(r.zezid().current_animation(), step + "_Back");
-        EXPECT_FALSE(r.sound().is_playing());
+        EXPECT_FALSE(r.sounds("BARRAGE_STANDS").is_playing());
         r.h.step_seconds(1);
-        EXPECT_EQ(r.fists(), 0u);
+        EXPECT_EQ(fists_under(*r.h.node("YSorting")).size(), 0u);
     }
 }
 
 TEST(Barrage, AFullBarrageThrowsFiftyFists) {
-    BarrageRun r(Kelvane);
+    HudArena r(Kelvane);
     r.button(3)._on_DopButton_pressed();
     int thrown = 0;
     for (int tick = 0; tick < 600 && (r.g.barrage_activate || thrown == 0); ++tick) {
@@ -121,13 +91,13 @@ TEST(Barrage, AFullBarrageThrowsFiftyFists) {
 }
 
 TEST(Barrage, ZezidSixsBarrageStartsSilently) {
-    BarrageRun r(MundrelAct1);
+    HudArena r(MundrelAct1);
     r.button(2)._on_DopButton_pressed();
     r.h.step();
     EXPECT_EQ(r.zezid().current_animation(), "MundrelAct1StandThreeDopAttack_Up");
-    EXPECT_FALSE(r.sound().is_playing());
+    EXPECT_FALSE(r.sounds("BARRAGE_STANDS").is_playing());
     r.h.step_seconds(1);
-    EXPECT_EQ(r.fists(), 0u);  // it throws nails, not fists
+    EXPECT_EQ(fists_under(*r.h.node("YSorting")).size(), 0u);  // it throws nails, not fists
 }
 
 TEST(Barrage, TheStartWaitsForASummonOrDismissAndZezidThreeForAnyStep) {
@@ -146,7 +116,7 @@ TEST(Barrage, TheStartWaitsForASummonOrDismissAndZezidThreeForAnyStep) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.handler << (row.waits ? " waits" : " at once"));
-        BarrageRun r(row.stand);
+        HudArena r(row.stand);
         if (row.running == Running::Step)
             call_existing(&r.player(), "stand_attack_anim", std::string("StandDefaultAttack"));
         else
@@ -157,11 +127,11 @@ TEST(Barrage, TheStartWaitsForASummonOrDismissAndZezidThreeForAnyStep) {
         r.g.dostup_combo = true;
         r.g.barrage_activate = true;  // as the button sets it before the call
         call_existing(&r.player(), row.handler);
-        EXPECT_EQ(r.sound().is_playing(), !row.waits);
+        EXPECT_EQ(r.sounds("BARRAGE_STANDS").is_playing(), !row.waits);
         for (int tick = 0; tick < 120 && r.zezid().current_animation() == was; ++tick) r.h.step();
         r.h.step();
-        EXPECT_EQ(r.sound().current_animation(), row.sound);
-        EXPECT_TRUE(r.sound().is_playing());
+        EXPECT_EQ(r.sounds("BARRAGE_STANDS").current_animation(), row.sound);
+        EXPECT_TRUE(r.sounds("BARRAGE_STANDS").is_playing());
     }
 }
 

@@ -28,6 +28,9 @@ struct ZezidRound {
     float distance = 150;    // how far left of the dummy the player stands, facing it
     // Seconds after the last use by which every effect of the round is gone.
     double lasts = 10.0;
+    // The main ability sends something into the scene; a Zezid's own blow
+    // (Zezid 8's chop) is pictured without.
+    bool flies = true;
 };
 
 const std::vector<ZezidRound>& zezid_rounds();
