@@ -72,32 +72,46 @@ TEST(Barrage, APressStartsTheStepAndSoundAndFiftyFistsEndIt) {
     }
 }
 
-TEST(Barrage, AFullBarrageThrowsFiftyFists) {
-    HudArena r(Kelvane);
-    r.button(3)._on_DopButton_pressed();
-    int thrown = 0;
-    for (int tick = 0; tick < 600 && (r.g.barrage_activate || thrown == 0); ++tick) {
+TEST(Barrage, AFullBarrageThrowsFiftyFistsOrForZezidSixNails) {
+    const struct {
+        int64_t stand;
+        int slot;
+        const char* piece;  // the scene each throw makes
+        const char* cooldown;
+        const char* step;
+        bool sounds;
+    } rows[] = {
+        {Kelvane, 3, "BarrageArm", "KD_Barrage_KV", "KelvaneStandThreeDopAttack_Up", true},
+        {MundrelAct1, 2, "MundrelAct1Nails", "KD_Barrage_M1", "MundrelAct1StandThreeDopAttack_Up",
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.piece);
+        HudArena r(row.stand);
+        r.button(row.slot)._on_DopButton_pressed();
         r.h.step();
-        // Each fist is counted once, as it is first seen.
-        for (game::BarrageArm* f : fists_under(*r.h.node("YSorting"))) {
-            if (f->is_in_group("Counted")) continue;
-            f->add_to_group("Counted");
-            ++thrown;
+        EXPECT_EQ(r.zezid().current_animation(), row.step);
+        EXPECT_EQ(r.sounds("BARRAGE_STANDS").is_playing(), row.sounds);
+        int thrown = 0, fists = 0;
+        for (int tick = 0; tick < 600 && (r.g.barrage_activate || thrown == 0); ++tick) {
+            r.h.step();
+            // Each piece is counted once, as it is first seen.
+            engine::Node* ysort = r.h.node("YSorting");
+            for (size_t i = 0; i < ysort->child_count(); ++i) {
+                engine::Node* n = ysort->child(i);
+                if (dynamic_cast<game::BarrageArm*>(n)) ++fists;
+                if (n->name().rfind(row.piece, 0) != 0 || n->is_in_group("Counted")) continue;
+                n->add_to_group("Counted");
+                ++thrown;
+            }
         }
+        EXPECT_EQ(thrown, 50);
+        if (row.stand == MundrelAct1) {
+            EXPECT_EQ(fists, 0);
+        }
+        EXPECT_FALSE(r.g.barrage_activate);
+        EXPECT_EQ(r.button(row.slot).cooldown_name(), row.cooldown);
     }
-    EXPECT_EQ(thrown, 50);
-    EXPECT_FALSE(r.g.barrage_activate);
-    EXPECT_EQ(r.button(3).cooldown_name(), "KD_Barrage_KV");
-}
-
-TEST(Barrage, ZezidSixsBarrageStartsSilently) {
-    HudArena r(MundrelAct1);
-    r.button(2)._on_DopButton_pressed();
-    r.h.step();
-    EXPECT_EQ(r.zezid().current_animation(), "MundrelAct1StandThreeDopAttack_Up");
-    EXPECT_FALSE(r.sounds("BARRAGE_STANDS").is_playing());
-    r.h.step_seconds(1);
-    EXPECT_EQ(fists_under(*r.h.node("YSorting")).size(), 0u);  // it throws nails, not fists
 }
 
 TEST(Barrage, TheStartWaitsForASummonOrDismissAndZezidThreeForAnyStep) {
@@ -180,6 +194,26 @@ TEST_F(Fist, ItStartsBesideTheZezidAimsAheadAndStopsPastItsStopPoint) {
         EXPECT_EQ(fist->global_position().x, stopped);
         seconds(0.5);
         EXPECT_TRUE(fists_under(*h.node("YSorting")).empty());
+        g.arm_barrage_count = 0;
+    }
+}
+
+TEST_F(Fist, ZezidSixsNailStartsAheadOfTheZezidByItsSpread) {
+    for (const char* side : {"right", "left"}) {
+        SCOPED_TRACE(side);
+        const float way = std::string(side) == "left" ? -1 : 1;
+        face(side);
+        call("barrage_nail_spawn");
+        auto* nail = h.node_as<engine::Node2D>("YSorting/MundrelAct1Nails");
+        ASSERT_NE(nail, nullptr);
+        const Vec2 d = (nail->global_position() - zezid_at()) * way;
+        EXPECT_GE(d.x, -10);
+        EXPECT_LE(d.x, 30);
+        EXPECT_GE(d.y, -10);
+        EXPECT_LE(d.y, 20);
+        EXPECT_EQ(g.arm_barrage_count, 1);
+        nail->queue_free();
+        step();
         g.arm_barrage_count = 0;
     }
 }

@@ -41,12 +41,13 @@ TEST(ZezidSteps, APressPlaysTheStepAndSoundCountsAndCallsTheEnemy) {
         const char* sound;
         int counted;  // by the press and its handler together
         const char* enemy_call;
+        const char* cooldown;  // the button's, once pressed
     } rows[] = {
         {Ombrisk, 3, "OmbriskStandThreeDopAttack_Up", "AUDIO_EFFECT_STANDS", "OmbriskPinnox", 1,
-         nullptr},
+         nullptr, "KD_Pinnox_OB"},
         {Dunmerrow, 2, "DunmerrowStandSecondDopAttack_Up", "ATTACK_SOUND", "EPMTYPUNCH", 2,
-         "enemy_timer_start"},
-        {OBKV, 3, "OBKVStandThreeDopAttack_Up", nullptr, nullptr, 0, nullptr},
+         "enemy_timer_start", "KD_Chop_DM"},
+        {OBKV, 3, "OBKVStandThreeDopAttack_Up", nullptr, nullptr, 0, nullptr, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.step);
@@ -63,7 +64,21 @@ TEST(ZezidSteps, APressPlaysTheStepAndSoundCountsAndCallsTheEnemy) {
         const bool called = std::find(enemy.calls.begin(), enemy.calls.end(),
                                       row.enemy_call ? row.enemy_call : "") != enemy.calls.end();
         EXPECT_EQ(called, row.enemy_call != nullptr);
+        if (row.cooldown) {
+            EXPECT_EQ(r.button(row.slot).cooldown_name(), row.cooldown);
+        }
     }
+}
+
+TEST(ZezidSteps, TheBallsLeaveFromTheirStep) {
+    HudArena r(OBKV);
+    r.button(3)._on_DopButton_pressed();
+    r.h.step(3);
+    EXPECT_TRUE(shots_in(*r.h.tree().current_scene()).empty());
+    r.h.step_seconds(0.2);
+    const auto balls = shots_in(*r.h.tree().current_scene());
+    ASSERT_EQ(balls.size(), 1u);
+    EXPECT_EQ(balls[0]->kind().damage_group, "OBKVBalls");
 }
 
 TEST(ZezidSteps, TheKnifeLeavesAtThePress) {
