@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "engine/render/Label.h"
 #include "engine/render/OffscreenCanvas.h"
@@ -155,6 +157,32 @@ TEST_F(FightArenas, TheBossFightsAtNightWithRoomForItsTimeStops) {
     h.step_seconds(8);
     EXPECT_EQ(h.scene_name(), "VarkonEnemyArena");
     EXPECT_GT(boss->health, 0) << "the boss stands and fights";
+}
+
+TEST_F(FightArenas, TheRagesWhiteScreenFlashesOnceAndLowersTheBossesPulse) {
+    enter("GeneralGameScenes/VarkonEnemyArena");
+    h.step();
+    auto& effect = *h.node_as<engine::AnimationPlayer>("GUI/WhiteScreenAnim");
+    auto& white = *h.node_as<engine::CanvasItem>("GUI/WhiteScreen");
+    const size_t waits = h.tree().tick_queue().pending();
+    g.interface_disabled = true;  // the boss raises both
+    g.rage_mod_white_screen_activate = true;
+    h.step();
+    EXPECT_FALSE(g.rage_mod_white_screen_activate) << "the pulse stands one tick";
+    EXPECT_EQ(effect.current_animation(), "RageMod");
+    h.step_seconds(0.3);
+    EXPECT_FLOAT_EQ(white.modulate.a, 1) << "the screen is white";
+    EXPECT_LE(h.tree().tick_queue().pending(), waits + 2)
+        << "one sequence of the HUD, not one a tick";
+    // A pulse while the white screen plays waits for its end.
+    g.rage_mod_white_screen_activate = true;
+    h.step();
+    EXPECT_TRUE(g.rage_mod_white_screen_activate);
+    ASSERT_LE(step_until([&] { return !g.rage_mod_white_screen_activate; }, 180), 180u);
+    EXPECT_EQ(effect.current_animation(), "RageMod");
+    h.step_seconds(9);
+    EXPECT_FLOAT_EQ(white.modulate.a, 0);
+    EXPECT_FALSE(g.interface_disabled) << "the HUD's sequence has brought its buttons back";
 }
 
 TEST_F(FightArenas, AWinCountsAndAwardsByHowItWasWon) {
