@@ -29,10 +29,9 @@ void BM_BossFight(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         test::GameHarness h;
-        auto scene = engine::SceneLibrary::instantiate("Test/BossArena");
-        scene->set_name("VarkonEnemyArena");
         game::General& g = *game::General::find(h.tree());
-        test::publish_arena_bounds(g, *h.tree().set_current_scene(std::move(scene)));
+        h.tree().set_current_scene(
+            engine::SceneLibrary::instantiate("GeneralGameScenes/VarkonEnemyArena"));
         h.step();
         auto* boss = h.node_as<game::VarkonEnemy>("YSorting/Enemy");
         boss->seed_draws(11);
