@@ -304,8 +304,8 @@ TEST_F(FightRoad, TheNightBossIsFoughtFromItsOfferToTheDawn) {
     ASSERT_LE(step_until([&] { return h.scene_name() == "VarkonEnemyArena"; }), 600u);
     finish_change();
     EXPECT_EQ(g.time, "night");
-    g.lucky_boost = 100;  // from this luck on the hairband always drops
-    fight_to_the_end(60 * 900);
+    g.lucky_boost = 100;          // from this luck on the hairband always drops
+    fight_to_the_end(60 * 2400);  // a plain-punch fight runs 11 to 17 minutes
     ASSERT_NE(enemy(), nullptr);
     EXPECT_LE(enemy()->health, 0) << "the player's blows should beat the boss";
     EXPECT_TRUE(static_cast<game::VarkonEnemy*>(enemy())->rage_mode) << "through its rage";
