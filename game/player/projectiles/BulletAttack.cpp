@@ -128,7 +128,8 @@ double BulletAttack::flight_speed() const {
 
 void BulletAttack::physics_process(double delta) {
     // The sheet is drawn flying left.
-    if (texture_ && velocity.x != 0) texture_->scale.x = velocity.x > 0 ? -1.0f : 1.0f;
+    if (texture_ && velocity.x != 0)
+        texture_->scale.x = std::abs(texture_->scale.x) * (velocity.x > 0 ? -1.0f : 1.0f);
     if (!g_ || time_stopped()) return;
     move_and_slide(velocity * float(flight_speed() * delta));
 }

@@ -75,15 +75,17 @@ TEST_F(Corvessa, TheCoinIsTheZezidsThrow) {
     EXPECT_EQ(g.count_attacks, attacks + 1);
 }
 
-TEST_F(Corvessa, TheCoinFliesItsArcEachWayAndLiesWhereItLands) {
+TEST_F(Corvessa, TheCoinFliesItsArcEachWayEvenInATimeStopAndLiesWhereItLands) {
     const struct {
         Vec2 way;
+        bool time_stop;  // the player's: the throw goes on through it
         Vec2 keys[5];
     } throws[] = {
-        {{1, 0}, {{100, 200}, {123, 177}, {168, 162}, {220, 187}, {270, 287}}},
-        {{-1, 0}, {{400, 200}, {377, 177}, {332, 162}, {280, 187}, {230, 287}}},
+        {{1, 0}, false, {{100, 200}, {123, 177}, {168, 162}, {220, 187}, {270, 287}}},
+        {{-1, 0}, true, {{400, 200}, {377, 177}, {332, 162}, {280, 187}, {230, 287}}},
     };
     for (const auto& t : throws) {
+        g.time_stop = t.time_stop;
         game::CoinCV* coin = throw_coin(t.keys[0], t.way);
         std::vector<Vec2> path{coin->global_position()};
         for (int tick = 0; tick < 60; ++tick) {

@@ -239,6 +239,7 @@ TEST(Projectiles, APlainBubbleThatMeetsNothingPopsWhereItIsAfterThreeSeconds) {
     EXPECT_EQ(s.count("BubbleEndEffect"), 1u);
     s.h.step_seconds(0.3);
     EXPECT_FALSE(s.alive("BulletAttack")) << "freed when its pop sound ends";
+    EXPECT_EQ(s.count("BubbleEndEffect"), 0u) << "the burst lasts 0.2 s";
 }
 
 TEST(Projectiles, APoppedBubbleNeitherHitsNorPopsAgain) {
