@@ -1,13 +1,9 @@
 // The player's ability handlers of Corvessa (Zezid 11): the bomb mark and its detonation, the coin,
 // the homing bomb. The ability buttons call them by name once a press has passed its gates.
-#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/ClassBuilder.h"
-#include "engine/core/Names.h"
-#include "engine/core/NodeCast.h"
 #include "engine/core/Task.h"
-#include "engine/scene/SceneLibrary.h"
 #include "game/player/GGPlayer.h"
-#include "game/player/projectiles/GRV.h"
+#include "game/player/abilities/AbilitySteps.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
 
@@ -15,16 +11,14 @@ namespace game {
 
 namespace {
 
-const engine::ChildPath<GGPlayer, engine::AnimationPlayer> kEffectSound{"AUDIO_EFFECT_STANDS"};
-
 // The detonation's click comes once the Zezid's touch has gone out.
 constexpr double kDetonationSoundDelay = 0.2;
 constexpr double kBombSpeed = 5000;
 constexpr float kBombAhead = 50;
 
 General* combo_open(GGPlayer& p) {
-    General* g = General::find(p);
-    return g && g->dostup_combo ? g : nullptr;
+    General& g = general_of(p);
+    return g.dostup_combo ? &g : nullptr;
 }
 
 void cv_bomb_go(GGPlayer& p) {
@@ -37,8 +31,7 @@ void cv_bomb_go(GGPlayer& p) {
 engine::Task<> kaboom_cv_enemy(GGPlayer& p) {
     p.stand_attack_anim("StandMiniDopAttack");
     co_await engine::wait(kDetonationSoundDelay);
-    if (auto* sounds = kEffectSound.in(p); sounds && sounds->has_animation("KlockCorvessaEnd"))
-        sounds->play("KlockCorvessaEnd");
+    play_effect_sound(p, "KlockCorvessaEnd");
 }
 
 void coin_cv_go(GGPlayer& p) {
@@ -51,15 +44,10 @@ void coin_cv_go(GGPlayer& p) {
 
 void grv_cv_go(GGPlayer& p) {
     General* g = combo_open(p);
-    engine::Node* parent = p.parent();
-    if (!g || !parent) return;
-    auto made = engine::SceneLibrary::instantiate(scenes::kGRV.path);
-    auto* bomb = engine::node_cast<GRV>(made.get());
-    if (!bomb) return;
-    bomb->speed = kBombSpeed;
-    parent->add_child(std::move(made));
+    if (!g) return;
     const float ahead = g->player_direct == "right" ? kBombAhead : -kBombAhead;
-    bomb->set_global_position(p.global_position() + engine::Vec2{ahead, 0});
+    spawn_beside_player(p, scenes::kGRV, p.global_position() + engine::Vec2{ahead, 0},
+                        [](engine::Node& bomb) { bomb.set("speed", kBombSpeed); });
     ++g->count_attacks;
 }
 

@@ -1,12 +1,11 @@
 // The player's ability handlers of Plonkaros Frobbinum (Zezid 14): the rain of shots and the cringe
 // overlay. The ability buttons call them by name once a press has passed its gates.
 #include "engine/core/ClassBuilder.h"
-#include "engine/core/NodeCast.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 #include "engine/scene/SceneLibrary.h"
 #include "game/player/GGPlayer.h"
-#include "game/player/projectiles/PLONKARA.h"
+#include "game/player/abilities/AbilitySteps.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
 
@@ -30,21 +29,18 @@ void add_overlay(GGPlayer& p, const engine::SceneId& scene) {
 }
 
 void zabble_pf_go(GGPlayer& p) {
-    const General* g = General::find(p);
-    engine::Node* parent = p.parent();
-    if (!g || !parent) return;
+    const General& g = general_of(p);
     // The game's one seeded source keeps replays alike; the speeds are drawn afresh each rain.
     engine::Random& random = engine::Random::global();
     const engine::Vec2 at = p.global_position();
-    const float x = at.x < g->enemy_position.x ? at.x - kRainDistance : at.x + kRainDistance;
+    const float x = at.x < g.enemy_position.x ? at.x - kRainDistance : at.x + kRainDistance;
     for (int i = kRainFirst; i <= kRainLast; ++i) {
-        auto made = engine::SceneLibrary::instantiate(scenes::kPLONKARA.path);
-        auto* shot = engine::node_cast<PLONKARA>(made.get());
-        if (!shot) return;
-        shot->type = kRainType;
-        shot->speed = double(random.randi_range(kRainSlowest, kRainFastest));
-        parent->add_child(std::move(made));
-        shot->set_global_position({x, at.y - kRainStep * float(i)});
+        const double speed = double(random.randi_range(kRainSlowest, kRainFastest));
+        spawn_beside_player(p, scenes::kPLONKARA, {x, at.y - kRainStep * float(i)},
+                            [speed](engine::Node& shot) {
+                                shot.set("type", kRainType);
+                                shot.set("speed", speed);
+                            });
     }
     add_overlay(p, scenes::kZABBLE);
 }

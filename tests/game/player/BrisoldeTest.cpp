@@ -32,6 +32,7 @@ TEST_F(Brisolde, TheBubbleDriftsFromTheShotMarkerAndPopsOnTheDummyOnce) {
     ASSERT_NE(b, nullptr) << "on the scene root";
     EXPECT_EQ(b->kind().damage_group, "BubbleEyes") << "its flags were set before it entered";
     EXPECT_EQ(g.count_attacks, attacks + 2) << "the button's and the handler's";
+    EXPECT_EQ(button(1).cooldown_name(), "KD_BubbleEyes_BRS") << "the handler starts it";
     seconds(0.5);
     EXPECT_NEAR(b->global_position().x - from.x, 83.3 * 0.5, 3.0);
     seconds(2.4);
@@ -48,6 +49,7 @@ TEST_F(Brisolde, ACompletedHoldFiresTheChargedBubbleThroughTheDummy) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->kind().damage_group, "BubbleOstravel");
     EXPECT_EQ(g.count_attacks, attacks + 2) << "the hold's and the shot's";
+    EXPECT_EQ(button(2).cooldown_name(), "KD_BubbleOstravel_BRS");
     seconds(2);
     EXPECT_EQ(contacts_of("BubbleOstravel"), 1u);
     EXPECT_EQ(bubble(), b) << "it flies on through";

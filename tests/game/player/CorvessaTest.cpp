@@ -67,12 +67,21 @@ TEST_F(Corvessa, TheMarkIsTheZezidsTouchAndTheDetonationItsShortStepWithTheClick
     EXPECT_FALSE(g.bomb_enemy_activated);
 }
 
-TEST_F(Corvessa, TheCoinIsTheZezidsThrow) {
+TEST_F(Corvessa, TheCoinIsTheZezidsThrowAndBurstsOnTheFeetWhereItLands) {
     const int64_t attacks = g.count_attacks;
     press(2);
     step();
     EXPECT_EQ(zezid_step(), "CorvessaStandSecondDopAttack_Up");
     EXPECT_EQ(g.count_attacks, attacks + 1);
+    const Vec2 from = player().get_node_as<engine::Node2D>("CoinBulletCreate")->global_position();
+    seconds(0.2);
+    auto* coin = h.node_as<game::CoinCV>("CoinCV");
+    ASSERT_NE(coin, nullptr) << "thrown as the step's shot";
+    EXPECT_EQ(coin->start_pos, from);
+    EXPECT_EQ(coin->velocity, Vec2(1, 0)) << "the way the player faces";
+    seconds(1);
+    EXPECT_EQ(count("CoinCV"), 0u) << "the dummy 200 px away stands where it lands";
+    EXPECT_EQ(contacts_of("Explosion"), 1u);
 }
 
 TEST_F(Corvessa, TheCoinFliesItsArcEachWayEvenInATimeStopAndLiesWhereItLands) {
