@@ -1,10 +1,11 @@
-// A whole fight with the night boss, simulated headless at full speed: the
-// player stands and strikes by script (a Zezid blow on the boss's upper hurt
-// box every 0.4 s), the boss fights back with every attack its loop chooses,
-// from the first tick to the win screen's rewards. Each run is one fight with
-// a fixed seed. Counters: how many times faster than real time the fight
-// runs (the median of the runs), the simulated length of a fight, and the
-// busiest tick in microseconds.
+// A whole fight with the night boss in its own arena, HUD and cameras and
+// all, simulated headless at full speed: the player stands and strikes by
+// script (a Zezid blow on the boss's upper hurt box every 0.4 s), the boss
+// fights back with every attack its loop chooses, from the first tick to the
+// win screen's rewards. Each run is one fight with a fixed seed. Counters:
+// how many times faster than real time the fight runs (the median of the
+// runs), the simulated length of a fight, and the busiest tick in
+// microseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "engine/scene/SceneLibrary.h"
 #include "game/boss/VarkonEnemy.h"
 #include "game/state/General.h"
-#include "tests/support/ArenaBounds.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
