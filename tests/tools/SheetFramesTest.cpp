@@ -60,15 +60,21 @@ std::set<int> keyed_frames(engine::AnimationPlayer& player, const engine::Node& 
     return frames;
 }
 
-// The frames the Zezid's animations key on its sprite. Its sheet is chosen by
-// code at the summon, so these are what every Zezid sheet must hold.
+// The frames the Zezid's animations key on its sprite, and the second idle
+// frame its idle pose shows. Its sheet is chosen by code at the summon, so
+// these are what every Zezid sheet must hold.
 std::set<int> zezid_frames_shown() {
     auto player = engine::SceneLibrary::instantiate("Scenes/GGPlayer");
     auto* anim = player ? player->get_node_as<engine::AnimationPlayer>("YSort/Zezid/StandAnimation")
                         : nullptr;
     auto* sprite = player ? player->get_node("YSort/Zezid/Stand_Texture") : nullptr;
-    EXPECT_TRUE(anim && sprite) << "the player scene has no Zezid sprite and animations";
-    return anim && sprite ? keyed_frames(*anim, *sprite) : std::set<int>{};
+    auto* pose =
+        player ? player->get_node_as<Sprite>("YSort/Zezid/Stand_Texture/IdlePose") : nullptr;
+    EXPECT_TRUE(anim && sprite && pose) << "the player scene has no Zezid sprite and animations";
+    if (!anim || !sprite || !pose) return {};
+    std::set<int> frames = keyed_frames(*anim, *sprite);
+    frames.insert(pose->frame);
+    return frames;
 }
 
 // The highest frame that the frame tracks set on `sprite`, or -1.
