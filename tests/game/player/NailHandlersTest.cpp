@@ -21,6 +21,8 @@
 #include "game/player/abilities/ZezidFacts.h"
 #include "game/player/projectiles/PbTree.h"
 #include "game/state/General.h"
+#include "game/state/Transition.h"
+#include "tests/game/player/PlayerFixture.h"
 #include "tests/support/ArenaBounds.h"
 #include "tests/support/GameHarness.h"
 
@@ -265,6 +267,35 @@ TEST_F(NailHandlers, TheSpinTechniqueThrowsItsBallWithAnyZezidAndStartsItsCooldo
         EXPECT_EQ(std::count(g.nail_count.begin(), g.nail_count.end(), 0), 0) << "no nail spent";
         h.step_seconds(6);
         EXPECT_EQ(count("SpinBall"), 0u) << "back at the player";
+    }
+}
+
+TEST(EggMiniGame, OnlyTheEggOnTheTownMapWithNothingOpenLeavesForItsGame) {
+    const struct {
+        const char* what;
+        int64_t stand;
+        const char* scene;
+        bool game::General::*flag;
+        bool leaves;
+    } cases[] = {
+        {"egg in town", zz::MundrelAct0, "TulvarMap", nullptr, true},
+        {"another Zezid", zz::MundrelAct1, "TulvarMap", nullptr, false},
+        {"in an arena", zz::MundrelAct0, "DefaultEnemyArena", nullptr, false},
+        {"a dialog open", zz::MundrelAct0, "TulvarMap", &game::General::dialog_activate, false},
+        {"held", zz::MundrelAct0, "TulvarMap", &game::General::player_block_all, false},
+        {"dashing", zz::MundrelAct0, "TulvarMap", &game::General::dashed, false},
+    };
+    for (const auto& c : cases) {
+        Arena a;
+        a.enter(c.scene);
+        a.choose_stand(c.stand);
+        a.place({210, 190});
+        if (c.flag) a.g.*c.flag = true;
+        a.g.player_pos_save = {};
+        a.call("_on_MiniGameMundrel0_pressed");
+        auto* fade = a.h.node_as<game::Transition>("/root/Transition");
+        EXPECT_EQ(fade->is_busy(), c.leaves) << c.what;
+        EXPECT_EQ(a.g.player_pos_save, c.leaves ? Vec2(210, 190) : Vec2()) << c.what;
     }
 }
 
