@@ -31,6 +31,7 @@ constexpr engine::Color kTrailColour{0, 0, 30.0f / 255.0f, 1};
 
 void BlackHoleBullet::ready() {
     g_ = General::find(*this);
+    if (g_) g_->pre_bullet_direct = g_->player_direct;
     look_ = kLook.in(*this);
     hit_shape_ = kHitShape.in(*this);
     if (look_) {

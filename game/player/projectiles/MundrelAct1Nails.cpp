@@ -27,6 +27,7 @@ const engine::ChildPath<MundrelAct1Nails, engine::AudioStreamPlayer> kHit{"Hit"}
 void MundrelAct1Nails::ready() {
     General* g = General::find(*this);
     if (!g) return;
+    g->pre_bullet_direct = g->player_direct;
     g->arm_barrage_count += 1;
     if (auto* s = kLaunch.in(*this)) s->play();
     scale.x = g->player_direct == "left" ? 1.0f : -1.0f;

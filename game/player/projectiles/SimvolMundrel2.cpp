@@ -48,7 +48,8 @@ void SimvolMundrel2::ready() {
             if (!touched_ && other && other->is_in_group("EnemyNiz")) touched();
         });
     }
-    const General* g = General::find(*this);
+    General* g = General::find(*this);
+    if (g) g->pre_bullet_direct = g->player_direct;
     const bool left = g && g->player_direct == "left";
     const std::string start = left ? "Start" : "StartRigth";
     auto* moves = kMoves.in(*this);

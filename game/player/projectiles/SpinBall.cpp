@@ -29,6 +29,7 @@ engine::Node* area_of(const engine::VariantList& v) {
 
 void SpinBall::ready() {
     g_ = General::find(*this);
+    if (g_) g_->pre_bullet_direct = g_->player_direct;
     look_ = kLook.in(*this);
     player_sensor_ = kPlayerSensor.in(*this);
     if (player_sensor_) {

@@ -68,6 +68,19 @@ public:
     int contacts = 0;
 };
 
+// ---- Every shot tells the enemy which way it flies -----------------------------------
+
+TEST(PlayersShots, EachSetsTheDirectionOfTheLastShotAsItIsMade) {
+    for (const char* scene : {"Scenes/BlackHoleBullet", "Scenes/SimvolMundrel2", "Scenes/SpinBall",
+                              "Scenes/MundrelAct1Nails"}) {
+        Stage s;
+        s.g.player_direct = "left";
+        s.g.pre_bullet_direct = "right";
+        s.add(scene, {100, 100});
+        EXPECT_EQ(s.g.pre_bullet_direct, "left") << scene;
+    }
+}
+
 // ---- Black hole ---------------------------------------------------------------
 
 TEST(BlackHole, FallsOpensThenHomesOnTheEnemysFeet) {
