@@ -11,6 +11,7 @@
 #include "engine/render/VisibilityNotifier.h"
 #include "engine/scene/SceneLibrary.h"
 #include "game/player/DamageGroup.h"
+#include "game/player/abilities/ZezidFacts.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
 
@@ -50,6 +51,7 @@ bool nail_frame(int frame) {
 }
 
 constexpr float kNailSoundDistance = 50;
+constexpr int64_t kKnifeScatter = 5;
 constexpr int kUnderYSort = -3;
 constexpr int kAboveYSort = 3;
 
@@ -72,7 +74,10 @@ void BulletAttack::ready() {
         engine::Random::global());
     if (!kind_.nail_look.empty()) g.vfx_stand_random = kind_.nail_look;
     join_damage_group();
-    if (texture_) texture_->hide();
+    if (texture_) {
+        texture_->hide();
+        place_texture();
+    }
     if (auto* kinds = kKinds.in(*this); kinds && kinds->has_animation(kind_.animation))
         kinds->play(kind_.animation);
     play_start_sound();
@@ -126,10 +131,19 @@ double BulletAttack::flight_speed() const {
     return speed;
 }
 
+void BulletAttack::place_texture() {
+    // The sheet is drawn flying left; it faces the way the player faced when it
+    // left, even where the shot then flies by the enemy's facing (the hole nail).
+    texture_->scale.x = std::abs(texture_->scale.x) * (g_->player_direct == "right" ? -1.0f : 1.0f);
+    // Thrown knives scatter a little about their line.
+    if (g_->stand_number == zezid::Kelvane) {
+        engine::Random& r = engine::Random::global();
+        texture_->position = {float(r.randi_range(-kKnifeScatter, kKnifeScatter)),
+                              float(r.randi_range(-kKnifeScatter, kKnifeScatter))};
+    }
+}
+
 void BulletAttack::physics_process(double delta) {
-    // The sheet is drawn flying left.
-    if (texture_ && velocity.x != 0)
-        texture_->scale.x = std::abs(texture_->scale.x) * (velocity.x > 0 ? -1.0f : 1.0f);
     if (!g_ || time_stopped()) return;
     move_and_slide(velocity * float(flight_speed() * delta));
 }

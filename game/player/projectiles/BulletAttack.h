@@ -50,6 +50,7 @@ private:
     bool time_stopped() const;
     double flight_speed() const;
     void join_damage_group();
+    void place_texture();
     void play_start_sound();
     void on_hit_area_entered(engine::Node* area);
     void switch_hit_area_off();

@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <set>
+#include <utility>
+
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "game/player/abilities/ZezidFacts.h"
 #include "game/player/projectiles/BulletAttack.h"
 #include "game/state/MessagePopup.h"
@@ -181,6 +185,36 @@ TEST(Shots, OnTheYSortingAreaShotsGoBesideThePlayerWithTheirLowerOrder) {
         if (auto* b = dynamic_cast<game::BulletAttack*>(ysort->child(i))) nail = b;
     ASSERT_NE(nail, nullptr);
     EXPECT_EQ(nail->z_index, 1);
+}
+
+TEST(Shots, TheKnivesPictureScattersAndEveryPictureFacesThePlayersWay) {
+    ShotArena a(Kelvane);
+    std::set<std::pair<float, float>> seen;
+    for (int i = 0; i < 12; ++i) a.call("attack_bullet", 1.0);
+    for (game::BulletAttack* knife : a.shots()) {
+        const Vec2 at = knife->get_node_as<engine::Sprite>("BulletTexture")->position;
+        EXPECT_LE(std::abs(at.x), 5);
+        EXPECT_LE(std::abs(at.y), 5);
+        EXPECT_EQ(at.x, std::round(at.x));
+        seen.insert({at.x, at.y});
+    }
+    EXPECT_GT(seen.size(), 3u);
+
+    ShotArena b(OBKV, "left");
+    b.call("attack_bullet", 1.0);
+    ASSERT_EQ(b.shots().size(), 1u);
+    const auto* ball = b.shots()[0]->get_node_as<engine::Sprite>("BulletTexture");
+    EXPECT_EQ(ball->position, (Vec2{0, 0}));
+    EXPECT_EQ(ball->scale.x, 1);  // the sheet faces left
+
+    // The hole nail flies by the enemy's facing but faces the player's way.
+    ShotArena c(GarrowinAct3);
+    c.g.enemy_direct = "Left";
+    c.call("attack_bullet", 2.0);
+    ASSERT_EQ(c.shots().size(), 1u);
+    c.step(2);
+    EXPECT_LT(c.shots()[0]->velocity.x, 0);
+    EXPECT_EQ(c.shots()[0]->get_node_as<engine::Sprite>("BulletTexture")->scale.x, -1);
 }
 
 }  // namespace
