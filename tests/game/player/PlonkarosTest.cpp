@@ -11,6 +11,7 @@
 #include "game/player/projectiles/PLONKARA.h"
 #include "game/state/SceneNames.h"
 #include "tests/game/player/AbilityStage.h"
+#include "tests/support/CallExisting.h"
 
 namespace test {
 namespace {
@@ -105,6 +106,30 @@ TEST_F(Plonkaros, TheTimePowersHoldTheShotAndItGoesOnAfter) {
         EXPECT_EQ(shots().size(), 0u) << "and bursts";
     }
     EXPECT_EQ(contacts_of("BigExplosion"), 3u);
+}
+
+TEST_F(Plonkaros, EachBlowOfTheZezidSendsOneHomingShotAhead) {
+    const struct {
+        const char* attack;
+        int64_t type;
+        double speed;  // the big one is half as fast
+    } blows[] = {{"on_attack_activate", 0, 10000}, {"on_attack_activate_big", 1, 5000}};
+    for (const auto& b : blows) {
+        SCOPED_TRACE(b.attack);
+        const Vec2 at = player().global_position();
+        call_existing(&player(), b.attack);
+        seconds(0.3);
+        const auto sent = shots();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]->type, b.type);
+        EXPECT_EQ(sent[0]->speed, b.speed);
+        EXPECT_FALSE(sent[0]->moving());
+        // 50 px ahead of the player, who lunges a little with the blow.
+        EXPECT_NEAR(sent[0]->global_position().x, at.x + 50, 8);
+        EXPECT_EQ(sent[0]->global_position().y, at.y);
+        seconds(4);
+        EXPECT_TRUE(shots().empty()) << "burst on the dummy's feet";
+    }
 }
 
 TEST_F(Plonkaros, TheCringeOverlayPlaysOnTheSceneRootAndTheDummyTakesItsBlow) {
