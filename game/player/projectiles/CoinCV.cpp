@@ -26,6 +26,7 @@ const engine::ChildPath<CoinCV, engine::Area> kHitArea{"HitArea"};
 
 void CoinCV::ready() {
     g_ = General::find(*this);
+    if (g_) g_->pre_bullet_direct = g_->player_direct;
     const bool left = velocity.x < 0;
     const std::string arc = left ? "Left" : "Right";
     if (auto* thrown = kThrow.in(*this)) {

@@ -49,6 +49,7 @@ std::string_view GRV::heading(engine::Vec2 d) {
 
 void GRV::ready() {
     g_ = General::find(*this);
+    if (g_) g_->pre_bullet_direct = g_->player_direct;
     texture_ = kTexture.in(*this);
     body_shape_ = kBodyShape.in(*this);
     hit_shape_ = kHitShape.in(*this);

@@ -35,6 +35,7 @@ constexpr std::array<Look, 3> kLooks{{{"textures/effects/PLONKARA.png", 1.0f},
 
 void PLONKARA::ready() {
     g_ = General::find(*this);
+    if (g_) g_->pre_bullet_direct = g_->player_direct;
     hit_shape_ = kHitShape.in(*this);
     const Look& look = kLooks[type >= 0 && type < int64_t(kLooks.size()) ? size_t(type) : 0];
     if (auto* texture = kTexture.in(*this)) texture->texture = look.texture;

@@ -71,8 +71,9 @@ public:
 // ---- Every shot tells the enemy which way it flies -----------------------------------
 
 TEST(PlayersShots, EachSetsTheDirectionOfTheLastShotAsItIsMade) {
-    for (const char* scene : {"Scenes/BlackHoleBullet", "Scenes/SimvolMundrel2", "Scenes/SpinBall",
-                              "Scenes/MundrelAct1Nails"}) {
+    for (const char* scene :
+         {"Scenes/BlackHoleBullet", "Scenes/SimvolMundrel2", "Scenes/SpinBall",
+          "Scenes/MundrelAct1Nails", "Scenes/PLONKARA", "Scenes/GRV", "Scenes/CoinCV"}) {
         Stage s;
         s.g.player_direct = "left";
         s.g.pre_bullet_direct = "right";
