@@ -142,6 +142,10 @@ TEST_F(NailHandlers, TheHoleOfAct2WithoutANailStillStepsButStartsNoCooldown) {
               "GarrowinAct2StandSecondDopAttack_Up");
     EXPECT_EQ(g.count_attacks - attacks, 1);
     EXPECT_EQ(button(2).cooldown_name(), "");
+    const size_t messages = count("Message");
+    h.step_seconds(0.3);
+    EXPECT_EQ(count("BlackHoleBullet"), 0u) << "its shot finds no nail";
+    EXPECT_EQ(count("Message"), messages + 1) << "and says so";
 }
 
 TEST_F(NailHandlers, TheTeaHealsTwoAndGivesBackTheLastSpentNails) {
