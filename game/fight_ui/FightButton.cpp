@@ -20,7 +20,8 @@ void FightButton::physics_process(double) {
 }
 
 engine::AnimationPlayer* FightButton::cooldown() const {
-    return kCooldown.in(*this);
+    if (!cooldown_) cooldown_ = kCooldown.in(*this);
+    return cooldown_;
 }
 
 std::string FightButton::cooldown_name() const {

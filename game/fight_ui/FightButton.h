@@ -28,6 +28,10 @@ protected:
     virtual void tick(General& /*g*/) {}
     // Runs on when it already plays; replaces another animation.
     void play_cooldown(const std::string& name) const;
+
+private:
+    // Found on first use and kept: several look-ups a tick read it.
+    mutable engine::AnimationPlayer* cooldown_ = nullptr;
 };
 
 }  // namespace game

@@ -22,8 +22,10 @@ void HudButton::ready() {
 
 void HudButton::place_graphic() {
     const float drop = looks_pressed() ? kPressedDrop : 0.0f;
-    if (auto* group = kGraphic.in(*this)) group->position.y = drop;
-    if (auto* icon = kIcon.in(*this)) icon->position.y = kIconY + drop;
+    if (!graphic_) graphic_ = kGraphic.in(*this);
+    if (!icon_) icon_ = kIcon.in(*this);
+    if (graphic_) graphic_->position.y = drop;
+    if (icon_) icon_->position.y = kIconY + drop;
 }
 
 General* HudButton::general() const {

@@ -12,6 +12,7 @@ class General;
 
 namespace engine {
 class MethodName;
+class Node2D;
 }  // namespace engine
 
 namespace game {
@@ -34,6 +35,11 @@ protected:
     General* general() const;
     // Calls a method of the player by name; nothing without a player.
     void call_player(const engine::MethodName& method) const;
+
+private:
+    // Found on first use and kept: the picture is read every tick.
+    engine::Node2D* graphic_ = nullptr;
+    engine::Node2D* icon_ = nullptr;
 };
 
 }  // namespace game
