@@ -64,6 +64,8 @@ inline constexpr SceneId kHollanLabel{"Scenes/HollanLabel"};
 inline constexpr SceneId kRedScreenVFX{"Scenes/RedScreenVFX"};
 inline constexpr SceneId kDashGhostEffect{"Scenes/DashGhostEffect"};
 inline constexpr SceneId kHealthUpParticles{"Scenes/HealthUpParticles"};
+inline constexpr SceneId kDunmerrowEffectTimeErase{"Scenes/DunmerrowEffectTimeErase"};
+inline constexpr SceneId kSorvaneDunmerrowVFX{"Scenes/SorvaneDunmerrowVFX"};
 inline constexpr SceneId kDialogWindow{"Scenes/DialogWindow"};
 inline constexpr SceneId kQuestPanel{"Scenes/QuestPanel"};
 inline constexpr SceneId kSettings{"GeneralGameScenes/Settings"};
@@ -177,6 +179,8 @@ inline constexpr std::array kAll{kBlackScreen,
                                  kRedScreenVFX,
                                  kDashGhostEffect,
                                  kHealthUpParticles,
+                                 kDunmerrowEffectTimeErase,
+                                 kSorvaneDunmerrowVFX,
                                  kDialogWindow,
                                  kQuestPanel,
                                  kSettings,

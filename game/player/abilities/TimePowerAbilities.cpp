@@ -22,7 +22,6 @@ const engine::ChildPath<GGPlayer, engine::AnimationPlayer> kEffectSound{"AUDIO_E
 const engine::ChildPath<GGPlayer, engine::AnimationPlayer> kDashSound{"DASH_SOUND_EFFECT"};
 const engine::ChildPath<GGPlayer, engine::Node2D> kForesightMark{
     "YSort/Zezid/Stand_Texture/SorvaneEffectPos"};
-constexpr const char* kForesightVfx = "Scenes/SorvaneDunmerrowVFX";
 constexpr int kForesightVfxOrder = 3;
 // The dodge waits this long before it moves the player.
 constexpr double kDodgeDelay = 0.05;
@@ -63,7 +62,7 @@ engine::Task<> time_erase_dm(GGPlayer& p) {
 void sorvane_vfx_spawn(GGPlayer& p) {
     if (general_of(p).stand_number != zezid::Dunmerrow) return;
     engine::Node2D* mark = kForesightMark.in(p);
-    auto vfx = engine::SceneLibrary::instantiate(kForesightVfx);
+    auto vfx = engine::SceneLibrary::instantiate(scenes::kSorvaneDunmerrowVFX.path);
     if (!mark || !vfx) return;
     if (auto* item = dynamic_cast<engine::CanvasItem*>(vfx.get()))
         item->z_index = kForesightVfxOrder;

@@ -3,6 +3,7 @@
 // hold, and cooldowns that stand still with the frozen player.
 #include <algorithm>
 
+#include "engine/core/ClassDB.h"
 #include "engine/render/Sprite.h"
 #include "game/player/DamageGroup.h"
 #include "game/player/abilities/AbilityTable.h"
@@ -444,6 +445,22 @@ TEST(AbilityTable, EveryGroupAnAbilityJoinsExistsAndEveryGroupHasACarrier) {
             << d.name << " has no carrier";
         EXPECT_EQ(d.carrier.kind == game::CarrierKind::None, d.name == dg::BigNail) << d.name;
     }
+}
+
+// A misspelt handler name in the table would make a button that silently does nothing.
+TEST(AbilityTable, EveryHandlerTheTableCallsIsAMethodOfThePlayer) {
+    const engine::ClassInfo* player = engine::ClassDB::find("GGPlayer");
+    ASSERT_NE(player, nullptr);
+    size_t handlers = 0;
+    for (const game::AbilityRow& row : game::ability_rows())
+        for (const game::AbilityStep& step : row.steps) {
+            if (step.op != game::AbilityOp::Player) continue;
+            ++handlers;
+            EXPECT_NE(player->method(step.name), nullptr)
+                << row.stand << "/" << row.slot << " calls " << step.name;
+        }
+    EXPECT_GT(handlers, 30u);
+    EXPECT_EQ(player->method("no_such_handler"), nullptr);
 }
 
 }  // namespace
