@@ -2,6 +2,7 @@
 
 #include "engine/core/Names.h"
 #include "game/fight_ui/AttackGate.h"
+#include "game/player/abilities/ZezidFacts.h"
 #include "game/state/General.h"
 
 namespace game {
@@ -31,8 +32,7 @@ void StandAttackButton::tick(General& g) {
     // Counted blows restart the cooldown even while one plays.
     if (auto* player = cooldown()) {
         player->stop();
-        player->play(g.stand_number == 6 || g.stand_number == 12 ? "KD_MundrelAct1"
-                                                                 : "KD_3AttackCount");
+        player->play(zezid_facts(g.stand_number).echo_shots ? "KD_MundrelAct1" : "KD_3AttackCount");
     }
     g.default_attack_count = 0;
 }

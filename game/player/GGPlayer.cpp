@@ -18,6 +18,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/player/UiGate.h"
 #include "game/player/abilities/ZezidContact.h"
+#include "game/player/abilities/ZezidFacts.h"
 #include "game/player/items/HeldItemUse.h"
 #include "game/state/AnimationContract.h"
 #include "game/state/General.h"
@@ -423,7 +424,8 @@ void GGPlayer::arena_steps(double delta) {
     if (barrage_accumulator_ > 0.075) {
         barrage_accumulator_ = 0;
         if (g.barrage_activate && has(stand_anim_->current_animation(), "_Mid"))
-            (g.stand_number == 6 ? kBarrageNailSpawn : kBarrageArmSpawn)(this);
+            (zezid_facts(g.stand_number).barrage_nails ? kBarrageNailSpawn
+                                                       : kBarrageArmSpawn)(this);
     }
     foresight_symbol(delta);
     if (!has(scene_name(), "Training")) {
@@ -535,10 +537,6 @@ bool GGPlayer::facing_left() const {
 
 void GGPlayer::mirror() {
     scale.x = -scale.x;
-}
-
-bool GGPlayer::stand_is(std::initializer_list<int64_t> numbers) const {
-    return std::find(numbers.begin(), numbers.end(), g_->stand_number) != numbers.end();
 }
 
 bool GGPlayer::nail_stand() const {

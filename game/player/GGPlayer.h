@@ -164,7 +164,6 @@ private:
     bool ui_gate_open(bool with_mini_game = true) const;
     bool facing_left() const;
     void mirror();
-    bool stand_is(std::initializer_list<int64_t> numbers) const;
     bool nail_stand() const;
     bool nail_ready() const;
     // Spends the first ready nail, or says there is none.

@@ -7,6 +7,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/player/GGPlayer.h"
 #include "game/player/StandSheet.h"
+#include "game/player/abilities/ZezidFacts.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
 
@@ -119,7 +120,7 @@ void GGPlayer::attack_with_zezid(bool big) {
         play_sound(attack_sound_, "EPMTYPUNCH");
         body_anim_->play("IdleBEZ");
         stand_attack_anim("StandBigAttack");
-        if (!stand_is({6, 7, 12})) play_sound(strength_sound_, g.stand_index);
+        if (zezid_facts(g.stand_number).strength_cry) play_sound(strength_sound_, g.stand_index);
     } else {
         body_anim_->play("IdleBEZ");
         dash("MiniDash");
@@ -224,8 +225,10 @@ void GGPlayer::on_stand_animation_finished(const std::string& name) {
     auto play = [&](const char* attack, const char* step) {
         stand_anim_->play(g.stand_index + attack + step);
     };
-    const bool barrage_second = stand_is({3, 2, 13});
-    const bool barrage_three = stand_is({1, 10, 6});
+    // A barrage loops the middle of its own attack instead of going back.
+    const std::string_view barrage = zezid_facts(g.stand_number).barrage;
+    const bool barrage_second = barrage == "StandSecondDopAttack";
+    const bool barrage_three = barrage == "StandThreeDopAttack";
     if (has(name, "StandDefaultAttack")) {
         play("StandDefaultAttack", "_Back");
     } else if (has(name, "StandFirstDopAttack")) {

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/GGPlayer.h"
+#include "game/player/abilities/ZezidFacts.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
 
@@ -61,7 +62,8 @@ void GGPlayer::slide_moves_made_since_last_tick() {
 void GGPlayer::on_dash_activate() {
     const General& g = *g_;
     const bool time_power = g.time_erase || g.time_stop;
-    dash(stand_is({1, 8, 13}) && !time_power ? "TSDash" : "DefaultDash");
+    const bool time_dash = zezid_facts(g.stand_number).dash != DashLook::Plain;
+    dash(time_dash && !time_power ? "TSDash" : "DefaultDash");
 }
 
 void GGPlayer::dash(const std::string& type) {
@@ -142,14 +144,15 @@ engine::Task<> GGPlayer::default_dash() {
 
 engine::Task<> GGPlayer::ts_dash() {
     const std::string direction = dash_direction();
-    if (stand_is({1, 13})) {
+    const DashLook look = zezid_facts(g_->stand_number).dash;
+    if (look == DashLook::Flash) {
         if (engine::AnimationPlayer* effects = effect_animations()) {
             effects->play("RESET");
             effects->seek(0);
             effects->play("KelvaneDash");
         }
         play_sound(dash_sound_, "TC_Dash");
-    } else if (stand_is({8})) {
+    } else if (look == DashLook::RedScreen) {
         engine::Node* grandparent = parent() ? parent()->parent() : nullptr;
         spawn(scenes::kRedScreenVFX, grandparent);
         co_await engine::wait(0.05);
@@ -183,7 +186,7 @@ engine::Task<> GGPlayer::attack_big_dash() {
     // Only the end of the lunge releases the player, so no lunge, no attack.
     engine::AnimationPlayer* fa = lunge_forward(35, 70);
     if (!fa) co_return;
-    const bool spin = g.stand_activated && stand_is({4, 5, 9});
+    const bool spin = g.stand_activated && zezid_facts(g.stand_number).nail_user;
     body_anim_->play(spin ? "AttackBigSpin" : "AttackBig");
     g.dashed = true;
     g.player_attack_activate = true;
