@@ -5,6 +5,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/TransformMemo.h"
 
 namespace engine {
 
@@ -31,13 +32,17 @@ void KinematicBody::slide_to(Vec2 target) {
 }
 
 bool KinematicBody::slide(Vec2 motion, Vec2& velocity) {
-    const Vec2 start = global_position();
+    Vec2 start;
     bool met = false;
     walls_.clear();
     own_.clear();
-    if (world()) world()->blocking_shapes(collision_mask, walls_);
-    for (const CollisionShape* s : shapes())
-        if (!s->disabled) own_.push_back(s->world_shape());
+    {
+        const TransformMemo memo;
+        start = global_position();
+        if (world()) world()->blocking_shapes(collision_mask, walls_);
+        for (const CollisionShape* s : shapes())
+            if (!s->disabled) own_.push_back(s->world_shape());
+    }
     if (walls_.empty() || own_.empty()) {
         set_global_position(start + motion);
         return false;

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
+#include "engine/render/TransformMemo.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ CollisionObject* PhysicsWorld::find(uint32_t id) const {
 }
 
 void PhysicsWorld::snapshot() {
+    const TransformMemo memo;
     snaps_.clear();
     shapes_.clear();
     for (const Entry& e : objects_) {
@@ -156,6 +158,7 @@ bool PhysicsWorld::sees(const Area& area, const CollisionObject& other) const {
 }
 
 void PhysicsWorld::blocking_shapes(uint32_t mask, std::vector<ConvexShape>& out) const {
+    const TransformMemo memo;
     for (const Entry& e : objects_) {
         CollisionObject* o = e.ref.get();
         if (!o || !o->blocks_motion() || (o->collision_layer & mask) == 0) continue;

@@ -3,6 +3,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasService.h"
+#include "engine/render/TransformMemo.h"
 
 namespace engine {
 
@@ -48,8 +49,14 @@ int CanvasItem::global_z_index() const {
 }
 
 Transform2D CanvasItem::global_transform() const {
-    Transform2D t = local_transform();
-    for (const CanvasItem* c = parent_item(); c; c = c->parent_item()) t = c->local_transform() * t;
+    const uint64_t memo = TransformMemo::stamp();
+    if (memo && memo_stamp_ == memo) return memo_;
+    const CanvasItem* up = parent_item();
+    const Transform2D t = up ? up->global_transform() * local_transform() : local_transform();
+    if (memo) {
+        memo_ = t;
+        memo_stamp_ = memo;
+    }
     return t;
 }
 

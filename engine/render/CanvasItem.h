@@ -35,6 +35,8 @@ public:
 
     // The item's own transform in its parent's space (identity for non-2D items).
     virtual Transform2D local_transform() const { return {}; }
+    // From the top of the chain down, so a TransformMemo's shared parents
+    // give the very same figures as a fresh walk.
     Transform2D global_transform() const;
     // Local space to the canvas as the item is drawn and touched: through the
     // canvas layer above it or, outside any layer, the current camera.
@@ -55,6 +57,9 @@ public:
 
 private:
     bool visible_ = true;
+    // The global transform as of the TransformMemo stamped `memo_stamp_`.
+    mutable Transform2D memo_;
+    mutable uint64_t memo_stamp_ = 0;
 };
 
 template <>
