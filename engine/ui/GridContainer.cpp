@@ -1,7 +1,9 @@
 #include "engine/ui/GridContainer.h"
 
 #include <algorithm>
-#include <vector>
+#include <utility>
+
+#include "engine/core/NodeCast.h"
 
 namespace engine {
 
@@ -11,28 +13,30 @@ ENGINE_REGISTER(GridContainer) {
 }
 
 void GridContainer::fit_children() {
-    std::vector<Control*> cells;
+    cells_.clear();
     for (size_t i = 0; i < child_count(); ++i)
-        if (auto* c = dynamic_cast<Control*>(child(i)); c && c->visible()) cells.push_back(c);
+        if (auto* c = node_cast<Control>(child(i)); c && c->visible()) cells_.push_back(c);
     const size_t cols = size_t(std::max(1, columns));
-    const size_t rows = (cells.size() + cols - 1) / cols;
-    std::vector<float> widths(std::min(cols, cells.size()), 0.0f), heights(rows, 0.0f);
-    for (size_t i = 0; i < cells.size(); ++i) {
-        widths[i % cols] = std::max(widths[i % cols], cells[i]->size.x);
-        heights[i / cols] = std::max(heights[i / cols], cells[i]->size.y);
+    const size_t rows = (cells_.size() + cols - 1) / cols;
+    cols_.assign(std::min(cols, cells_.size()), 0.0f);
+    rows_.assign(rows, 0.0f);
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        cols_[i % cols] = std::max(cols_[i % cols], cells_[i]->size.x);
+        rows_[i / cols] = std::max(rows_[i / cols], cells_[i]->size.y);
     }
-    std::vector<float> xs(widths.size()), ys(rows);
+    // Each column's and row's width or height becomes where it starts.
     float x = 0.0f, y = 0.0f;
-    for (size_t c = 0; c < widths.size(); ++c, x += separation.x) {
-        xs[c] = x;
-        x += widths[c];
+    for (float& c : cols_) {
+        x += std::exchange(c, x);
+        x += separation.x;
     }
-    for (size_t r = 0; r < rows; ++r, y += separation.y) {
-        ys[r] = y;
-        y += heights[r];
+    for (float& r : rows_) {
+        y += std::exchange(r, y);
+        y += separation.y;
     }
-    for (size_t i = 0; i < cells.size(); ++i) cells[i]->position = {xs[i % cols], ys[i / cols]};
-    size = cells.empty() ? Vec2{} : Vec2{x - separation.x, y - separation.y};
+    for (size_t i = 0; i < cells_.size(); ++i)
+        cells_[i]->position = {cols_[i % cols], rows_[i / cols]};
+    size = cells_.empty() ? Vec2{} : Vec2{x - separation.x, y - separation.y};
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // `separation` between them. The grid takes the size of what it holds, so a
 // scroll container around it knows how far it scrolls. A base: a script may
 // fill it.
+#include <vector>
+
 #include "engine/ui/Container.h"
 
 namespace engine {
@@ -15,6 +17,11 @@ public:
     Vec2 separation{4.0f, 4.0f};
 
     void fit_children() override;
+
+private:
+    // Kept from one fit to the next: it runs before every frame.
+    std::vector<Control*> cells_;
+    std::vector<float> cols_, rows_;
 };
 
 }  // namespace engine

@@ -12,40 +12,32 @@ ENGINE_REGISTER(IndicatorLabel) {
 }
 
 namespace {
-struct Reading {
-    std::string text;
-    bool shown = true;
-};
-
 struct Indicator {
     const char* shows;
-    Reading (*read)(const General& g, engine::SceneTree& tree);
+    // Read every tick; written out as text only when it changes.
+    double (*value)(const General& g, engine::SceneTree& tree);
+    std::string (*text)(double value);
+    bool (*shown)(const General& g);  // null: always
 };
 
 constexpr Indicator kIndicators[] = {
-    {"heart_points",
-     [](const General& g, engine::SceneTree&) -> Reading {
-         return {number_text(g.heart_points) + "hp"};
-     }},
-    {"enemy_health",
-     [](const General& g, engine::SceneTree&) -> Reading {
-         return {number_text(g.enemy_health) + "hp"};
-     }},
+    {"heart_points", [](const General& g, engine::SceneTree&) { return g.heart_points; },
+     [](double v) { return number_text(v) + "hp"; }, nullptr},
+    {"enemy_health", [](const General& g, engine::SceneTree&) { return g.enemy_health; },
+     [](double v) { return number_text(v) + "hp"; }, nullptr},
     {"expirience_points",
-     [](const General& g, engine::SceneTree&) -> Reading {
-         return {std::to_string(g.expirience_points)};
-     }},
-    {"level_points",
-     [](const General& g, engine::SceneTree&) -> Reading {
-         return {"lvl " + std::to_string(g.level_points)};
-     }},
-    {"money",
-     [](const General& g, engine::SceneTree&) -> Reading { return {money_text(g.money)}; }},
+     [](const General& g, engine::SceneTree&) { return double(g.expirience_points); },
+     [](double v) { return std::to_string(int64_t(v)); }, nullptr},
+    {"level_points", [](const General& g, engine::SceneTree&) { return double(g.level_points); },
+     [](double v) { return "lvl " + std::to_string(int64_t(v)); }, nullptr},
+    {"money", [](const General& g, engine::SceneTree&) { return double(g.money); },
+     [](double v) { return money_text(int64_t(v)); }, nullptr},
     {"fps",
-     [](const General& g, engine::SceneTree& tree) -> Reading {
-         const int fps = tree.service<engine::DisplayService>().frames_per_second();
-         return {"FPS: " + std::to_string(fps), g.fps_show_enabled};
-     }},
+     [](const General&, engine::SceneTree& tree) {
+         return double(tree.service<engine::DisplayService>().frames_per_second());
+     },
+     [](double v) { return "FPS: " + std::to_string(int(v)); },
+     [](const General& g) { return g.fps_show_enabled; }},
 };
 
 const Indicator* find_indicator(const std::string& shows) {
@@ -59,9 +51,13 @@ void IndicatorLabel::physics_process(double) {
     const Indicator* indicator = find_indicator(shows);
     const General* g = General::find(*tree());
     if (!indicator || !g) return;
-    Reading reading = indicator->read(*g, *tree());
-    set_visible(reading.shown);
-    set_text(std::move(reading.text));
+    set_visible(!indicator->shown || indicator->shown(*g));
+    const double value = indicator->value(*g, *tree());
+    if (value == written_value_ && shows == written_for_ && text() == written_text_) return;
+    written_text_ = indicator->text(value);
+    written_value_ = value;
+    written_for_ = shows;
+    set_text(written_text_);
 }
 
 void IndicatorLabel::validate(std::vector<std::string>& errors) const {

@@ -3,7 +3,8 @@
 // `shows` names it ("heart_points", "enemy_health", "expirience_points",
 // "level_points", "money" or "fps"). The frame-rate counter shows only while
 // the setting asks for it. Indicators stand over the world, whatever its
-// colour, so each is ringed by a 1 px dark outline.
+// colour, so each is ringed by a 1 px dark outline. The value is written out
+// again only when it, `shows` or the label's text changed since.
 #include <string>
 
 #include "engine/render/Label.h"
@@ -19,6 +20,12 @@ public:
 
     void physics_process(double delta) override;
     void validate(std::vector<std::string>& errors) const override;
+
+private:
+    // What the last written text was made from.
+    std::string written_for_;
+    double written_value_ = 0;
+    std::string written_text_;
 };
 
 }  // namespace game

@@ -51,6 +51,15 @@ TEST_F(Indicators, TextsFollowTheirFields) {
     }
 }
 
+TEST_F(Indicators, AnIndicatorWritesItsValueAgainOverAnyOtherText) {
+    auto& hp = *gui_as<engine::Label>("HudBar/HPLABEL");
+    g.heart_points = 42;
+    h.step();
+    hp.set_text("stale");
+    h.step();
+    EXPECT_EQ(hp.text(), "42hp") << "the value did not change, the text did";
+}
+
 TEST_F(Indicators, TheFrameCounterShowsTheDisplaysRateOnlyWhenTheSettingAsks) {
     h.tree().service<engine::DisplayService>().set_frames_per_second(58);
     auto& fps = *gui_as<engine::Label>("FPS");
