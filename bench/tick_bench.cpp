@@ -1,7 +1,6 @@
 // One tick: of a busy tree of plain nodes (2,000 nodes, 200 running timers,
 // 200 pending tasks), and of the game itself playing by script in the town
-// and in a fight arena (the player with a Zezid; the arena is the test arena
-// until the game's own arenas exist, then their enemy joins it).
+// and in the town's fight arena (the player with a Zezid against its enemy).
 //
 // The game's ticks are timed one by one, back to back and paced at 60 Hz (a
 // sleep until the next tick is due, as the window loop does: a tick after a
@@ -14,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -92,15 +92,16 @@ void near_track_end(engine::SceneTree& tree) {
 
 // range(0): 0 town, 1 arena; range(1): 1 paced at 60 Hz; range(2): 1 sound on.
 void BM_GameTick(benchmark::State& state) {
-    const auto scene = state.range(0) ? ScriptedPlay::Scene::Arena : ScriptedPlay::Scene::Town;
+    const auto kind = state.range(0) ? ScriptedPlay::Scene::Arena : ScriptedPlay::Scene::Town;
     const bool paced = state.range(1) != 0, sound = state.range(2) != 0;
     engine::AudioServer::set_backend(sound ? engine::SdlAudioBackend::open_or_silent()
                                            : std::make_shared<engine::NullAudioBackend>());
     {
-        ScriptedPlay play(scene);
+        ScriptedPlay play(kind);
         // Past the entry: the summon, the first fade, the first track.
         for (int i = 0; i < 120; ++i) play.tick();
         if (sound) near_track_end(play.harness().tree());
+        const std::string first = play.harness().scene_name();
         std::vector<double> us;
         us.reserve(size_t(state.max_iterations));
         const auto period = std::chrono::microseconds(16667);
@@ -117,6 +118,10 @@ void BM_GameTick(benchmark::State& state) {
             us.push_back(seconds * 1e6);
         }
         bench::report_percentiles(state, us);
+        state.counters["nodes"] = double(play.harness().tree().preorder().size());
+        // A fight that ended or a scene that changed would time something else.
+        const std::string scene = play.harness().scene_name();
+        if (scene != first) state.SkipWithError(("left " + first + " for " + scene).c_str());
     }
     engine::AudioServer::set_backend(nullptr);
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/scene/SceneLibrary.h"
+#include "game/enemies/EnemyCore.h"
 #include "game/state/General.h"
 #include "game/state/GeneralMusicPlayer.h"
-#include "tests/support/ArenaBounds.h"
 
 namespace test {
 
@@ -26,8 +26,8 @@ engine::Vec2 on_circle(uint64_t t, float radius) {
 }  // namespace
 
 std::string ScriptedPlay::scene_path(Scene scene) {
-    // The arena is the test arena (its enemy a stand-in) until the game's own arenas exist.
-    return scene == Scene::Town ? "GeneralGameScenes/TulvarMap" : "Test/PlayerArena";
+    return scene == Scene::Town ? "GeneralGameScenes/TulvarMap"
+                                : "GeneralGameScenes/DefaultEnemyArena";
 }
 
 ScriptedPlay::ScriptedPlay(Scene scene) : scene_(scene) {
@@ -35,7 +35,6 @@ ScriptedPlay::ScriptedPlay(Scene scene) : scene_(scene) {
     engine::Node* current = h_.tree().set_current_scene(std::move(root));
     if (scene == Scene::Arena && current) {
         game::General& g = *game::General::find(h_.tree());
-        publish_arena_bounds(g, *current);
         g.stand_number = 2;
         g.stand_index_check();
     }
@@ -72,6 +71,12 @@ void ScriptedPlay::arena_moves(uint64_t t) {
     game::General& g = *game::General::find(h_.tree());
     engine::Node* player = h_.node("YSorting/GGPlayer");
     const uint64_t r = t % kRound;
+    // Neither side falls: the fight goes on for as long as the script plays.
+    if (r == 0) {
+        g.heart_points = g.hp_max;
+        if (auto* enemy = h_.node_as<game::EnemyCore>("YSorting/Enemy"))
+            enemy->health = enemy->max_hp;
+    }
     g.velocity_player = r < 200 ? on_circle(r, 1.0f) : engine::Vec2{};
     if (r == 1 && !g.stand_activated) engine::call(player, "on_stand_activate");
     if (r % 20 == 10 && r < 200) engine::call(player, "on_attack_activate");

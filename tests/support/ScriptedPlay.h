@@ -2,9 +2,10 @@
 // Play by script, the same every time: the game booted headless and standing
 // in a scene, driven tick by tick as a player would drive it. In the town the
 // touches go to the real HUD (the stick circling under one thumb while the
-// other taps attack, dashes and holds block); in an arena the player is
-// driven through General and its methods, as the HUD's buttons drive it,
-// with a Zezid summoned. Shared by the long-play tests and the tick bench.
+// other taps attack, dashes and holds block); in the town's fight arena the
+// player is driven through General and its methods, as the HUD's buttons
+// drive it, with a Zezid summoned, against the arena's enemy. Shared by the long-play tests and the
+// tick bench.
 #include <cstdint>
 #include <string>
 
