@@ -22,7 +22,7 @@ public:
     // The enabled and disabled shapes that are this node's children, in tree order.
     const std::vector<CollisionShape*>& shapes() const { return shapes_; }
     virtual bool is_area() const { return false; }
-    // Whether kinematic bodies slide along it.
+    // Whether kinematic bodies slide along it: fixed for a class (asked as it joins the world).
     virtual bool blocks_motion() const { return false; }
     uint32_t physics_id() const { return id_; }
 

@@ -19,7 +19,7 @@ uint32_t seen_of(uint64_t pair) {
 
 void PhysicsWorld::add(CollisionObject& object) {
     object.id_ = next_id_++;
-    objects_.push_back({object.id_, object.ref<CollisionObject>()});
+    objects_.push_back({object.id_, object.ref<CollisionObject>(), object.blocks_motion()});
 }
 
 void PhysicsWorld::remove(CollisionObject& object) {
@@ -160,8 +160,9 @@ bool PhysicsWorld::sees(const Area& area, const CollisionObject& other) const {
 void PhysicsWorld::blocking_shapes(uint32_t mask, std::vector<ConvexShape>& out) const {
     const TransformMemo memo;
     for (const Entry& e : objects_) {
+        if (!e.blocks) continue;
         CollisionObject* o = e.ref.get();
-        if (!o || !o->blocks_motion() || (o->collision_layer & mask) == 0) continue;
+        if (!o || (o->collision_layer & mask) == 0) continue;
         const Transform2D base = o->global_transform();
         for (const CollisionShape* s : o->shapes())
             if (!s->disabled) out.push_back(s->world_shape(base));

@@ -35,6 +35,7 @@ private:
     struct Entry {
         uint32_t id;
         NodeRef<CollisionObject> ref;
+        bool blocks;  // its class blocks motion: only these are a body's walls
     };
     // One object's state for a pass.
     struct Snapshot {

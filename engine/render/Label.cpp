@@ -53,12 +53,14 @@ void Label::set_percent_visible(float fraction) {
 }
 
 const TextLayout& Label::layout() const {
-    LayoutKey key{text_, font_size, size, autowrap, align, valign};
-    if (!layout_valid_ || !(key == layout_key_)) {
-        layout_ = TextLayout::build(text_, font_size, size, autowrap, align, valign);
-        layout_key_ = std::move(key);
-        layout_valid_ = true;
-    }
+    // Asked on every draw: the key is compared in place, copied only when it changed.
+    const LayoutKey& k = layout_key_;
+    if (layout_valid_ && k.text == text_ && k.font_size == font_size && k.size == size &&
+        k.autowrap == autowrap && k.align == align && k.valign == valign)
+        return layout_;
+    layout_ = TextLayout::build(text_, font_size, size, autowrap, align, valign);
+    layout_key_ = {text_, font_size, size, autowrap, align, valign};
+    layout_valid_ = true;
     return layout_;
 }
 
