@@ -1,6 +1,5 @@
 #include "game/player/projectiles/ExplosionDamage.h"
 
-#include "engine/audio/AudioStreamPlayer.h"
 #include "engine/core/Names.h"
 #include "engine/core/NodeCast.h"
 #include "engine/physics/Area.h"
@@ -15,7 +14,6 @@ namespace {
 
 const engine::ChildPath<ExplosionDamage, engine::Area> kHitArea{"HitArea"};
 const engine::ChildPath<ExplosionDamage, engine::CollisionShape> kHitShape{"HitArea/Shape"};
-const engine::ChildPath<ExplosionDamage, engine::AudioStreamPlayer> kSound{"Sound"};
 
 }  // namespace
 
@@ -35,34 +33,17 @@ ExplosionDamage* ExplosionDamage::spawn(const engine::SceneId& scene, engine::No
 
 void ExplosionDamage::ready() {
     hit_shape_ = kHitShape.in(*this);
-    set_animation_frame(0);
-    play("default");
+    ExplosionEffect::ready();
     if (auto* area = kHitArea.in(*this))
         area->area_entered.connect(this, [this](const engine::VariantList& v) {
             engine::Node* other = v.empty() ? nullptr : v[0].as_node();
             if (other && other->is_in_group("Enemy")) switch_hit_shape_off();
         });
-    animation_finished.connect(this, [this] {
-        hide();
-        switch_hit_shape_off();
-    });
-    live_as_long_as_sound();
+    animation_finished.connect(this, [this] { switch_hit_shape_off(); });
 }
 
 void ExplosionDamage::switch_hit_shape_off() {
     if (hit_shape_) hit_shape_->disabled = true;
-}
-
-engine::Task<> ExplosionDamage::live_as_long_as_sound() {
-    auto* sound = kSound.in(*this);
-    if (sound && sound->stream_length() > 0) {
-        sound->play();
-        co_await sound->finished;
-    } else {
-        // Silent: it ends with its animation.
-        co_await animation_finished;
-    }
-    queue_free();
 }
 
 }  // namespace game

@@ -3,10 +3,9 @@
 // `ExplosionBigDamage`, `ExplosionBiggestDamage` and `ExplosionDamageGRV`,
 // whose hit areas carry their damage groups. Its hit area is live from the
 // start and goes off at its first touch of the enemy's upper hurt box or at
-// the end of its animation; the blast lives as long as its sound.
+// the end of its animation.
 #include "engine/core/SceneId.h"
-#include "engine/core/Task.h"
-#include "engine/render/AnimatedSprite.h"
+#include "game/player/effects/ExplosionEffect.h"
 
 namespace engine {
 class CollisionShape;
@@ -14,8 +13,8 @@ class CollisionShape;
 
 namespace game {
 
-class ExplosionDamage final : public engine::AnimatedSprite {
-    ENGINE_CLASS(ExplosionDamage, engine::AnimatedSprite)
+class ExplosionDamage final : public ExplosionEffect {
+    ENGINE_CLASS(ExplosionDamage, ExplosionEffect)
 public:
     // One blast of `scene` added to `parent` at a global point, drawn at
     // `scale` and `z`, its animation at `speed`; null when it cannot be made.
@@ -26,7 +25,6 @@ public:
 
 private:
     void switch_hit_shape_off();
-    engine::Task<> live_as_long_as_sound();
 
     engine::CollisionShape* hit_shape_ = nullptr;
 };

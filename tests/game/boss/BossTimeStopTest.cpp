@@ -118,16 +118,21 @@ TEST(BossTimeStop, RollerFallsThroughToThePlayerHidesItAndBlowsUpTwentyTimes) {
     ASSERT_NE(player, nullptr);
     EXPECT_FALSE(player->visible()) << "under the roller until time resumes";
     EXPECT_EQ(arena.g.heart_points, 100);
+    // The blasts free themselves as their sound ends, so each is counted as it
+    // joins the end of the list (the one before it is still there then).
     size_t blasts = 0;
+    const engine::Node* last = nullptr;
     for (int t = 0; t < 7 * 60; ++t) {
         arena.step();
-        size_t now = 0;
-        for (size_t i = 0; i < arena.ysort().child_count(); ++i)
-            now += arena.ysort().child(i)->name().rfind("Explosion", 0) == 0;
-        blasts = std::max(blasts, now);
+        engine::Node& ys = arena.ysort();
+        const engine::Node* now = ys.child_count() ? ys.child(ys.child_count() - 1) : nullptr;
+        if (now && now != last && now->is_class("ExplosionEffect")) ++blasts;
+        last = now;
     }
     EXPECT_TRUE(player->visible());
     EXPECT_EQ(blasts, 20u);
+    arena.seconds(3.0);
+    EXPECT_EQ(arena.count("ExplosionEffect"), 0) << "each blast gone with its sound";
     // 0.75 a blast, the player keeping its health to a tenth after each.
     EXPECT_NEAR(100 - arena.g.heart_points, 15, 1.01);
     EXPECT_EQ(arena.count("BrallochVarkon"), 0);
