@@ -138,14 +138,19 @@ void extend_class(void (*bind)(ClassBuilder<T>&)) {
 }  // namespace engine
 
 // Declares the class's registry entry; place at the top of the class body.
-#define ENGINE_CLASS(Type, BaseType)                         \
-public:                                                      \
-    using Base = BaseType;                                   \
-    static const ::engine::ClassInfo& static_class_info();   \
-    const ::engine::ClassInfo& class_info() const override { \
-        return static_class_info();                          \
-    }                                                        \
-                                                             \
+#define ENGINE_CLASS(Type, BaseType)                                                               \
+public:                                                                                            \
+    using Base = BaseType;                                                                         \
+    static const ::engine::ClassInfo& static_class_info();                                         \
+    const ::engine::ClassInfo& class_info() const override {                                       \
+        return static_class_info();                                                                \
+    }                                                                                              \
+    uint32_t overridden_callbacks() const override {                                               \
+        if (typeid(*this) != typeid(Type)) return ::engine::NodeCallback::kEvery;                  \
+        return ::engine::NodeCallback::overridden<                                                 \
+            decltype(&Type::physics_process), decltype(&Type::process), decltype(&Type::input)>(); \
+    }                                                                                              \
+                                                                                                   \
 private:
 
 // Defines the registry entry; follow it with the body of the binding function.

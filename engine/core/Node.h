@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/InputEvent.h"
+#include "engine/core/NodeCallback.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Variant.h"
@@ -28,6 +30,13 @@ public:
 
     static const ClassInfo& static_class_info();
     virtual const ClassInfo& class_info() const { return static_class_info(); }
+    // Which of physics_process, process and input the node's own class
+    // overrides, as NodeCallback bits: the tree's passes leave the rest out.
+    // A class the registry does not know (no ENGINE_CLASS) is taken to
+    // override all three.
+    virtual uint32_t overridden_callbacks() const {
+        return typeid(*this) == typeid(Node) ? 0 : NodeCallback::kEvery;
+    }
     // The engine classes a node is, as bits (NodeKind.h): what the per-tick
     // walks ask of every node, answered without a cast.
     uint32_t kinds() const { return kinds_; }
@@ -135,6 +144,8 @@ private:
 
     std::string name_;
     uint32_t kinds_ = 0;
+    // overridden_callbacks(), asked once the object is whole (by the tree).
+    int32_t callbacks_ = -1;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::string> groups_;

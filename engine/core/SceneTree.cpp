@@ -116,15 +116,27 @@ std::vector<Node*> SceneTree::nodes_in_group(std::string_view group) const {
     return out;
 }
 
+void SceneTree::refresh_walks() {
+    if (walks_version_ == structure_version_) return;
+    for (auto& w : walks_) w.clear();
+    for (Node* n : preorder()) {
+        if (n->callbacks_ < 0) n->callbacks_ = int32_t(n->overridden_callbacks());
+        const auto bits = uint32_t(n->callbacks_);
+        if (bits & NodeCallback::kInput) walks_[size_t(Walk::Input)].push_back(n);
+        if (bits & NodeCallback::kPhysics) walks_[size_t(Walk::Physics)].push_back(n);
+        if (bits & NodeCallback::kProcess) walks_[size_t(Walk::Process)].push_back(n);
+    }
+    walks_version_ = structure_version_;
+}
+
 template <class F>
-void SceneTree::pass(bool last_first, F&& each) {
-    // The pass walks the order of its start, which callbacks may make stale:
-    // the list is moved aside rather than copied, and handed back if the tree
-    // kept its shape (a look-up meanwhile builds a fresh one in the other buffer).
-    preorder();
-    walking_.swap(preorder_);
-    preorder_dirty_ = true;
-    const uint64_t shape = structure_version_;
+void SceneTree::pass(Walk walk, bool last_first, F&& each) {
+    // The pass walks the list of its start, which callbacks may make stale:
+    // the list is moved aside rather than copied, and handed back after (a
+    // change of the tree's shape meanwhile has it rebuilt for the next pass).
+    refresh_walks();
+    std::vector<Node*>& list = walks_[size_t(walk)];
+    walking_.swap(list);
     in_pass_ = true;
     left_in_pass_.clear();
     const size_t count = walking_.size();
@@ -139,10 +151,7 @@ void SceneTree::pass(bool last_first, F&& each) {
     }
     in_pass_ = false;
     left_in_pass_.clear();
-    if (structure_version_ == shape) {
-        walking_.swap(preorder_);
-        preorder_dirty_ = false;
-    }
+    walking_.swap(list);
 }
 
 void SceneTree::free_now(Node* n) {
@@ -180,7 +189,7 @@ void SceneTree::step() {
         inputs_.clear();
         for (const InputEvent& e : events) {
             for (size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->input(*this, e);
-            pass(true, [&e](Node& n) { n.input(e); });
+            pass(Walk::Input, true, [&e](Node& n) { n.input(e); });
         }
     }
     // Index loops over the services: a hook may bring in another one.
@@ -188,7 +197,7 @@ void SceneTree::step() {
     // 3. Timers and waits.
     tick_queue_.run(tick_);
     // 4. Fixed-rate callbacks.
-    pass(false, [](Node& n) {
+    pass(Walk::Physics, false, [](Node& n) {
         if (n.physics_processing) n.physics_process(kTickSeconds);
     });
     // 5. Overlaps and the like.
@@ -204,7 +213,7 @@ void SceneTree::step() {
     flush_frees();
     apply_scene_change();
     // 9. Per-frame callbacks.
-    pass(false, [](Node& n) {
+    pass(Walk::Process, false, [](Node& n) {
         if (n.processing) n.process(kTickSeconds);
     });
 }

@@ -110,11 +110,14 @@ private:
         ++structure_version_;
     }
     void node_leaving(Node* n);
-    // Calls `each` for every node in pre-order (or its reverse) as the tree
-    // stood at the start (callbacks may change it), skipping any that left
-    // the tree or were queued for freeing meanwhile.
+    // Calls `each` for every node of the walk in pre-order (or its reverse)
+    // as the tree stood at the start (callbacks may change it), skipping any
+    // that left the tree or were queued for freeing meanwhile.
+    enum class Walk { Input, Physics, Process };
     template <class F>
-    void pass(bool last_first, F&& each);
+    void pass(Walk walk, bool last_first, F&& each);
+    // The nodes each pass visits, in pre-order, as of the tree's last shape.
+    void refresh_walks();
     void flush_frees();
     void apply_scene_change();
     void free_now(Node* n);
@@ -131,7 +134,9 @@ private:
     std::vector<Node*> preorder_;
     bool preorder_dirty_ = true;
     uint64_t structure_version_ = 0;
-    std::vector<Node*> walking_;  // the order a pass walks
+    std::vector<Node*> walking_;   // the order a pass walks
+    std::vector<Node*> walks_[3];  // by Walk: the nodes whose class overrides its callback
+    uint64_t walks_version_ = ~uint64_t{0};
     std::vector<InputEvent> inputs_;
     struct Deferred {
         bool has_owner;

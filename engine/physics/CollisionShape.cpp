@@ -54,15 +54,22 @@ ConvexShape CollisionShape::world_shape() const {
 }
 
 ConvexShape CollisionShape::world_shape(const Transform2D& owner_global) const {
+    const Made now{owner_global, position, scale, extents, rotation, radius, height, kind};
+    if (has_shape_ && now == made_) return shape_;
     const Transform2D xf = owner_global * local_transform();
     switch (kind) {
         case Kind::Circle:
-            return ConvexShape::circle(xf, radius);
+            shape_ = ConvexShape::circle(xf, radius);
+            break;
         case Kind::Capsule:
-            return ConvexShape::capsule(xf, radius, height);
+            shape_ = ConvexShape::capsule(xf, radius, height);
+            break;
         default:
-            return ConvexShape::rectangle(xf, extents);
+            shape_ = ConvexShape::rectangle(xf, extents);
     }
+    made_ = now;
+    has_shape_ = true;
+    return shape_;
 }
 
 void CollisionShape::attach() {

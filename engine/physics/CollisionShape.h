@@ -42,6 +42,20 @@ private:
     void attach();
     void detach();
 
+    // What the last world shape was made from, and the shape: most shapes
+    // never move against their owner, and most owners stand still, so the
+    // inputs are compared instead of put through the transforms again.
+    struct Made {
+        Transform2D owner_global;
+        Vec2 position, scale, extents;
+        float rotation = 0.0f, radius = 0.0f, height = 0.0f;
+        Kind kind = Kind::Rectangle;
+        bool operator==(const Made&) const = default;
+    };
+    mutable Made made_;
+    mutable ConvexShape shape_;
+    mutable bool has_shape_ = false;
+
     CollisionObject* owner_ = nullptr;
     std::string unknown_kind_;
 };

@@ -15,16 +15,24 @@ uint32_t watcher_of(uint64_t pair) {
 uint32_t seen_of(uint64_t pair) {
     return uint32_t(pair & 0xffffffffu);
 }
+// An object with every shape switched off meets nothing: its chain of
+// parents is not worth walking.
+bool all_off(const CollisionObject& o) {
+    return std::all_of(o.shapes().begin(), o.shapes().end(),
+                       [](const CollisionShape* s) { return s->disabled; });
+}
 }  // namespace
 
 void PhysicsWorld::add(CollisionObject& object) {
     object.id_ = next_id_++;
     objects_.push_back({object.id_, object.ref<CollisionObject>(), object.blocks_motion()});
+    snapshot_whole_ = false;
 }
 
 void PhysicsWorld::remove(CollisionObject& object) {
     const uint32_t id = object.id_;
     if (!find(id)) return;
+    snapshot_whole_ = false;
     std::vector<uint64_t> ended;
     std::erase_if(pairs_, [&](uint64_t p) {
         bool mine = watcher_of(p) == id || seen_of(p) == id;
@@ -56,6 +64,7 @@ void PhysicsWorld::snapshot() {
                    o->is_area(),
                    false,
                    false,
+                   e.blocks,
                    shapes_.size(),
                    0,
                    {},
@@ -65,11 +74,11 @@ void PhysicsWorld::snapshot() {
             s.monitoring = a->monitoring;
             s.monitorable = a->monitorable;
         }
+        if (all_off(*o)) continue;
         const Transform2D base = o->global_transform();
         for (const CollisionShape* shape : o->shapes())
             if (!shape->disabled) shapes_.push_back(shape->world_shape(base));
         s.last = shapes_.size();
-        if (s.last == s.first) continue;
         s.min = shapes_[s.first].min;
         s.max = shapes_[s.first].max;
         for (size_t i = s.first + 1; i < s.last; ++i) {
@@ -78,14 +87,23 @@ void PhysicsWorld::snapshot() {
         }
         snaps_.push_back(s);
     }
+    snapshot_whole_ = true;
 }
 
 bool PhysicsWorld::touching(const Snapshot& a, const Snapshot& b) const {
     if (a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y)
         return false;
-    for (size_t i = a.first; i < a.last; ++i)
+    // A tile map's walls are one body of many shapes around the whole map:
+    // most of them lie outside the other object's box altogether.
+    auto meets = [](const ConvexShape& s, const Snapshot& box) {
+        return s.max.x > box.min.x && box.max.x > s.min.x && s.max.y > box.min.y &&
+               box.max.y > s.min.y;
+    };
+    for (size_t i = a.first; i < a.last; ++i) {
+        if (!meets(shapes_[i], b)) continue;
         for (size_t j = b.first; j < b.last; ++j)
             if (shapes_[i].overlaps(shapes_[j])) return true;
+    }
     return false;
 }
 
@@ -158,11 +176,19 @@ bool PhysicsWorld::sees(const Area& area, const CollisionObject& other) const {
 }
 
 void PhysicsWorld::blocking_shapes(uint32_t mask, std::vector<ConvexShape>& out) const {
+    if (snapshot_whole_) {
+        for (const Snapshot& s : snaps_)
+            if (s.blocks && (s.layer & mask) != 0)
+                out.insert(out.end(), shapes_.begin() + ptrdiff_t(s.first),
+                           shapes_.begin() + ptrdiff_t(s.last));
+        return;
+    }
     const TransformMemo memo;
     for (const Entry& e : objects_) {
         if (!e.blocks) continue;
         CollisionObject* o = e.ref.get();
         if (!o || (o->collision_layer & mask) == 0) continue;
+        if (all_off(*o)) continue;
         const Transform2D base = o->global_transform();
         for (const CollisionShape* s : o->shapes())
             if (!s->disabled) out.push_back(s->world_shape(base));

@@ -27,7 +27,10 @@ public:
     // As of the last overlap pass.
     std::vector<CollisionObject*> seen_by(const Area& area) const;
     bool sees(const Area& area, const CollisionObject& other) const;
-    // The enabled shapes of the static bodies on the mask's layers.
+    // The enabled shapes of the static bodies on the mask's layers, where the
+    // last overlap pass saw them: like an overlap, a wall moved or switched
+    // during a tick stops bodies from the end of that tick. Until a pass has
+    // seen every object (one joined or left since), they are worked out anew.
     void blocking_shapes(uint32_t mask, std::vector<ConvexShape>& out) const;
     size_t object_count() const { return objects_.size(); }
 
@@ -41,7 +44,7 @@ private:
     struct Snapshot {
         uint32_t id;
         uint32_t layer, mask;
-        bool area, monitoring, monitorable;
+        bool area, monitoring, monitorable, blocks;
         size_t first, last;  // its shapes in shapes_
         Vec2 min, max;
     };
@@ -56,6 +59,7 @@ private:
     std::vector<Entry> objects_;   // by id, which grows as objects join
     std::vector<uint64_t> pairs_;  // sorted (watcher, seen)
     uint32_t next_id_ = 1;
+    bool snapshot_whole_ = false;  // snaps_ holds every object as it stands now
     std::vector<Snapshot> snaps_;
     std::vector<std::pair<float, size_t>> order_;  // snapshots by the left end of their box
     std::vector<ConvexShape> shapes_;

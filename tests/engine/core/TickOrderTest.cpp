@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
+#include "engine/render/Node2D.h"
 #include "tests/support/Probe.h"
 
 namespace test {
@@ -119,6 +120,27 @@ TEST_F(TickOrder, NodesFreedOrRemovedDuringThePassAreSkipped) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "Removed physics"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Dropped physics"), 0);
     EXPECT_EQ(tree.current_scene()->get_node("Victim"), nullptr);
+}
+
+// The passes leave out nodes whose class does not override their callback; a
+// class the registry does not know, under one whose own callbacks are empty,
+// must still be reached by all three.
+TEST_F(TickOrder, EveryPassReachesAnUnregisteredClassThatOverridesIt) {
+    struct Counter final : engine::Node2D {
+        int physics = 0, frames = 0, inputs = 0;
+        void physics_process(double) override { ++physics; }
+        void process(double) override { ++frames; }
+        void input(const engine::InputEvent&) override { ++inputs; }
+    };
+    auto scene = std::make_unique<engine::Node2D>();
+    auto* counter = scene->make_child<Counter>();
+    tree.set_current_scene(std::move(scene));
+    tree.push_input({});
+    tree.step();
+    tree.step();
+    EXPECT_EQ(counter->physics, 2);
+    EXPECT_EQ(counter->frames, 2);
+    EXPECT_EQ(counter->inputs, 1);
 }
 
 TEST_F(TickOrder, InputSkipsNodesAnEarlierHandlerDestroyed) {

@@ -32,6 +32,21 @@ TEST_F(Bodies, SlideAlongAWallAndKeepTheAlongwardSpeed) {
     EXPECT_NEAR(left.y, 300.0f, 1e-3);
 }
 
+// Walls are taken from the last overlap pass: a wall moved during a tick
+// stops bodies from the end of the tick, and one that joins stops them at once.
+TEST_F(Bodies, AMovedWallStopsBodiesFromTheEndOfTheTickAJoinedOneAtOnce) {
+    KinematicBody* body = walker({60, 0});
+    tree.step();
+    wall->position = {200, 0};  // its face now at x = 190
+    tree.step();
+    for (int i = 0; i < 20; ++i) body->move_and_slide({600, 0});
+    EXPECT_NEAR(body->position.x, 180.0f, 1e-3);
+    place<StaticBody>("Near", Placement::box({10, 200}).placed({120, 0}));  // face at 110
+    body->position = {60, 0};
+    body->move_and_slide({6000, 0});
+    EXPECT_NEAR(body->position.x, 100.0f, 1e-3);
+}
+
 TEST_F(Bodies, SlideAlongATurnedWall) {
     // A wall turned by 45 degrees: walking straight right turns into a climb along it.
     wall->rotation = std::numbers::pi_v<float> / 4;
