@@ -3,6 +3,8 @@
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/CanvasService.h"
+#include "engine/render/Control.h"
+#include "engine/render/Node2D.h"
 #include "engine/render/TransformMemo.h"
 
 namespace engine {
@@ -48,14 +50,41 @@ int CanvasItem::global_z_index() const {
     return z;
 }
 
+namespace {
+// The two kinds that have a transform of their own, called without the
+// virtual hop (both make theirs final).
+[[gnu::always_inline]] inline Transform2D own_transform(const CanvasItem& c) {
+    const uint32_t kinds = c.kinds();
+    if (kinds & NodeKind::kNode2D) return static_cast<const Node2D&>(c).local_transform();
+    if (kinds & NodeKind::kControl) return static_cast<const Control&>(c).local_transform();
+    return c.local_transform();
+}
+}  // namespace
+
 Transform2D CanvasItem::global_transform() const {
     const uint64_t memo = TransformMemo::stamp();
     if (memo && memo_stamp_ == memo) return memo_;
-    const CanvasItem* up = parent_item();
-    const Transform2D t = up ? up->global_transform() * local_transform() : local_transform();
-    if (memo) {
-        memo_ = t;
-        memo_stamp_ = memo;
+    // Up the chain to its top, or to an item the memo already knows, then
+    // down again multiplying: the same products, in the same order, as
+    // asking each parent first, without a call a level.
+    constexpr size_t kDeepest = 32;
+    const CanvasItem* chain[kDeepest];
+    size_t depth = 0;
+    const CanvasItem* above = this;
+    for (; above && depth < kDeepest; above = above->parent_item()) {
+        if (depth > 0 && memo && above->memo_stamp_ == memo) break;
+        chain[depth++] = above;
+    }
+    // A chain deeper than the array goes on from its top part's own answer.
+    const bool based = above != nullptr;
+    Transform2D t = based ? above->global_transform() : Transform2D{};
+    for (size_t i = depth; i-- > 0;) {
+        const CanvasItem* c = chain[i];
+        t = (based || i + 1 < depth) ? t * own_transform(*c) : own_transform(*c);
+        if (memo) {
+            c->memo_ = t;
+            c->memo_stamp_ = memo;
+        }
     }
     return t;
 }

@@ -28,7 +28,7 @@ public:
     Rect2 global_rect() const { return {global_position(), size}; }
     Vec2 global_position() const { return global_transform().origin; }
     void set_global_position(Vec2 p);
-    Transform2D local_transform() const override {
+    Transform2D local_transform() const final {
         return {Vec2{1.0f, 0.0f}, Vec2{0.0f, 1.0f}, position};
     }
 };

@@ -17,7 +17,7 @@ public:
 
     float rotation_degrees() const;
     void set_rotation_degrees(float degrees);
-    Transform2D local_transform() const override {
+    Transform2D local_transform() const final {
         return Transform2D::from_parts(position, rotation, scale);
     }
 
