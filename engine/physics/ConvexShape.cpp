@@ -61,6 +61,7 @@ ConvexShape ConvexShape::rectangle(const Transform2D& xf, Vec2 extents) {
     s.count = 4;
     s.points = {xf.xform({-extents.x, -extents.y}), xf.xform({extents.x, -extents.y}),
                 xf.xform({extents.x, extents.y}), xf.xform({-extents.x, extents.y})};
+    s.axis_aligned = xf.x.y == 0.0f && xf.y.x == 0.0f;
     s.finish();
     return s;
 }
@@ -99,6 +100,7 @@ bool ConvexShape::overlaps(const ConvexShape& other) const {
     if (max.x <= other.min.x || other.max.x <= min.x || max.y <= other.min.y ||
         other.max.y <= min.y)
         return false;
+    if (axis_aligned && other.axis_aligned) return true;
     return for_each_axis(*this, other, [&](Vec2 axis) {
         Interval p = project(*this, axis), q = project(other, axis);
         return p.hi > q.lo && q.hi > p.lo;

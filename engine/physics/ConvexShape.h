@@ -15,6 +15,10 @@ struct ConvexShape {
     int count = 0;
     float radius = 0.0f;
     Vec2 min, max;  // bounding box, radius included
+    // A rectangle with its edges along the axes (mirrored perhaps, not
+    // turned): it fills its bounding box, so two of them overlap exactly when
+    // their boxes do.
+    bool axis_aligned = false;
 
     // Local shapes centred on the origin, put through a transform. Round
     // shapes under a non-uniform scale take the larger factor for their radius.

@@ -43,6 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"turned_box_reaches_with_its_corner", kBox.turned(kQuarterTurn / 2),
                   dot({7.9f, 0}), true},
         ShapeCase{"upright_box_does_not", kBox, dot({7.9f, 0}), false},
+        // Their bounding boxes meet; the turned box's edge passes the corner by.
+        ShapeCase{"turned_box_misses_what_its_box_meets", kBox.turned(kQuarterTurn / 2),
+                  kBox.placed({11, 11}), false},
+        ShapeCase{"mirrored_box_meets_a_box_behind", kBox.scaled({-1, 1}).shifted({20, 0}),
+                  kBox.placed({-29.5f, 0}), true},
         ShapeCase{"circle_misses_a_corner_by_distance", kBox, dot({6.5f, 6.5f}, 2.0f), false},
         ShapeCase{"circle_reaches_a_corner", kBox, dot({6.5f, 6.5f}, 2.2f), true},
         // A shape 20 px in front of a mirrored node stands 20 px behind it.
