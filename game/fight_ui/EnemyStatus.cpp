@@ -9,7 +9,7 @@ namespace game {
 ENGINE_REGISTER(EnemyStatus) {}
 
 void EnemyStatus::physics_process(double) {
-    General* g = General::find(*tree());
+    General* g = general_.of(*this);
     if (!g || g->enemy_current_status == g->enemy_panel_status) return;
     if (!g->enemy_current_status.empty()) columns = int(g->enemy_current_status.size());
     g->enemy_panel_status = g->enemy_current_status;

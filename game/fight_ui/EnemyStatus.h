@@ -5,6 +5,7 @@
 // frees itself once the list is shorter, so the row ends with one icon per
 // status, in order.
 #include "engine/ui/GridContainer.h"
+#include "game/state/GeneralRef.h"
 
 namespace game {
 
@@ -12,6 +13,9 @@ class EnemyStatus final : public engine::GridContainer {
     ENGINE_CLASS(EnemyStatus, engine::GridContainer)
 public:
     void physics_process(double delta) override;
+
+private:
+    GeneralRef general_;
 };
 
 }  // namespace game

@@ -29,7 +29,7 @@ void HudButton::place_graphic() {
 }
 
 General* HudButton::general() const {
-    return General::find(*this);
+    return general_.of(*this);
 }
 
 void HudButton::call_player(const engine::MethodName& method) const {

@@ -4,6 +4,7 @@
 // moves with the finger: the child group `Graphic` sits 4 px lower and the
 // child sprite `Icon` at y 30 instead of 26 while the button looks pressed.
 #include "engine/input/TouchScreenButton.h"
+#include "game/state/GeneralRef.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ private:
     // Found on first use and kept: the picture is read every tick.
     engine::Node2D* graphic_ = nullptr;
     engine::Node2D* icon_ = nullptr;
+    GeneralRef general_;
 };
 
 }  // namespace game

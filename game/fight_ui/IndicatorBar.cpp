@@ -9,7 +9,7 @@ ENGINE_REGISTER(IndicatorBar) {
 }
 
 void IndicatorBar::physics_process(double) {
-    const General* g = General::find(*tree());
+    const General* g = general_.of(*this);
     if (!g) return;
     if (shows == "heart_points" && g->is_saves_load) {
         set_max_value(g->hp_max);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/ProgressBar.h"
+#include "game/state/GeneralRef.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ public:
 
     void physics_process(double delta) override;
     void validate(std::vector<std::string>& errors) const override;
+
+private:
+    GeneralRef general_;
 };
 
 }  // namespace game

@@ -13,7 +13,8 @@ ENGINE_REGISTER(IndicatorLabel) {
 
 namespace {
 struct Indicator {
-    const char* shows;
+    // A view: told apart from `shows` by length first, on every tick of every label.
+    std::string_view shows;
     // Read every tick; written out as text only when it changes.
     double (*value)(const General& g, engine::SceneTree& tree);
     std::string (*text)(double value);
@@ -49,7 +50,7 @@ const Indicator* find_indicator(const std::string& shows) {
 
 void IndicatorLabel::physics_process(double) {
     const Indicator* indicator = find_indicator(shows);
-    const General* g = General::find(*tree());
+    const General* g = general_.of(*this);
     if (!indicator || !g) return;
     set_visible(!indicator->shown || indicator->shown(*g));
     const double value = indicator->value(*g, *tree());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/Label.h"
+#include "game/state/GeneralRef.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ public:
     void validate(std::vector<std::string>& errors) const override;
 
 private:
+    GeneralRef general_;
     // What the last written text was made from.
     std::string written_for_;
     double written_value_ = 0;

@@ -12,7 +12,7 @@ const engine::ChildPath<NailIndicator, engine::CanvasItem> kParticles{"Particles
 ENGINE_REGISTER(NailIndicator) {}
 
 void NailIndicator::physics_process(double) {
-    const General* g = General::find(*tree());
+    const General* g = general_.of(*this);
     if (!g) return;
     const std::string& stand = g->stand_index;
     const bool nails =

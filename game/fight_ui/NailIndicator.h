@@ -3,6 +3,7 @@
 // the three Garrowin Acts is out and the boss has not stopped time. Its
 // particle effect `Particles` stays hidden.
 #include "engine/render/Node2D.h"
+#include "game/state/GeneralRef.h"
 
 namespace game {
 
@@ -10,6 +11,9 @@ class NailIndicator final : public engine::Node2D {
     ENGINE_CLASS(NailIndicator, engine::Node2D)
 public:
     void physics_process(double delta) override;
+
+private:
+    GeneralRef general_;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ int Nailicon::number() const {
 }
 
 void Nailicon::physics_process(double) {
-    const General* g = General::find(*tree());
+    const General* g = general_.of(*this);
     const int n = number();
     if (g && n >= 1 && size_t(n) <= g->nail_count.size()) frame = int(g->nail_count[size_t(n - 1)]);
 }

@@ -2,6 +2,7 @@
 // One nail of the nail row: the icon named with a four-letter prefix and its
 // number n (1 to 10) shows frame 1 while nail n is ready and 0 once spent.
 #include "engine/render/Sprite.h"
+#include "game/state/GeneralRef.h"
 
 namespace game {
 
@@ -15,6 +16,9 @@ public:
 
     void physics_process(double delta) override;
     void validate(std::vector<std::string>& errors) const override;
+
+private:
+    GeneralRef general_;
 };
 
 }  // namespace game

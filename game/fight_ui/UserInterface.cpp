@@ -44,7 +44,7 @@ ENGINE_REGISTER(UserInterface) {
 }
 
 General* UserInterface::general() const {
-    return General::find(*this);
+    return general_.of(*this);
 }
 
 void UserInterface::enter_tree() {
@@ -99,7 +99,18 @@ void UserInterface::serve(General& g) {
 
 void UserInterface::show_groups(const std::vector<std::string>& groups, bool shown) {
     for (const auto& name : groups)
-        if (auto* group = get_node_as<engine::CanvasItem>(name)) group->set_visible(shown);
+        if (auto* item = group(name)) item->set_visible(shown);
+}
+
+engine::CanvasItem* UserInterface::group(const std::string& name) {
+    auto slot = std::find_if(groups_.begin(), groups_.end(),
+                             [&name](const GroupSlot& s) { return s.name == &name; });
+    if (slot == groups_.end()) slot = groups_.insert(groups_.end(), GroupSlot{&name, {}});
+    engine::CanvasItem* item = slot->node.get();
+    if (item && item->parent() == this && item->name() == name) return item;
+    item = get_node_as<engine::CanvasItem>(name);
+    slot->node = item ? item->ref<engine::CanvasItem>() : engine::NodeRef<engine::CanvasItem>{};
+    return item;
 }
 
 engine::Control* UserInterface::tree_button() const {

@@ -8,7 +8,7 @@ namespace game {
 ENGINE_REGISTER(WhiteScreenAnim) {}
 
 void WhiteScreenAnim::physics_process(double delta) {
-    General* g = General::find(*tree());
+    General* g = general_.of(*this);
     if (g && g->rage_mod_white_screen_activate &&
         !(is_playing() && current_animation() == kRageMod)) {
         play(kRageMod);

@@ -5,6 +5,7 @@
 // "RageMod" is not playing, so the flag stands for about one tick. It must
 // come after the HUD's root in the tree: the HUD reads the flag first.
 #include "engine/anim/AnimationPlayer.h"
+#include "game/state/GeneralRef.h"
 
 namespace game {
 
@@ -15,6 +16,9 @@ public:
 
     void physics_process(double delta) override;
     void validate(std::vector<std::string>& errors) const override;
+
+private:
+    GeneralRef general_;
 };
 
 }  // namespace game

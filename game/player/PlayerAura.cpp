@@ -23,7 +23,7 @@ void PlayerAura::validate(std::vector<std::string>& errors) const {
 }
 
 void PlayerAura::physics_process(double) {
-    const General* g = General::find(*tree());
+    const General* g = general_.of(*this);
     auto* images = kImages.in(*this);
     auto* colours = kColours.in(*this);
     if (!g || !images || !colours) return;

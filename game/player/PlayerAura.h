@@ -4,6 +4,7 @@
 // "Animations" holds "TextureReselect" (track 0 sets the image), its child
 // "Color" one colour animation per stand_index.
 #include "engine/render/Sprite.h"
+#include "game/state/GeneralRef.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ public:
     static constexpr const char* kImageStem = "textures/GGplayer/GGSheetEmptyShadows";
 
 private:
+    GeneralRef general_;
     int64_t shown_frame_ = 1;
 };
 

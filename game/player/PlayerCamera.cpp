@@ -12,13 +12,13 @@ void PlayerCamera::ready() {
 }
 
 bool PlayerCamera::held() const {
-    const General* g = General::find(*tree());
+    const General* g = general();
     return !g || g->enemy_cutscene_activate;
 }
 
 void PlayerCamera::physics_process(double) {
     if (held()) return;
-    const General& g = *General::find(*tree());
+    const General& g = *general();
     set_global_position(g.cam_pos_player);
     // Speed 10 in the settings means no smoothing at all.
     smoothing_enabled = g.camera_speed != 10;

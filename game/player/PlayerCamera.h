@@ -4,6 +4,7 @@
 // the view to the boss's cutscene while one runs. A base: the time-stop
 // camera follows the same way under its own rule.
 #include "engine/render/Camera.h"
+#include "game/state/GeneralRef.h"
 
 namespace game {
 
@@ -18,6 +19,10 @@ protected:
     virtual bool held() const;
     virtual bool zooms() const { return true; }
     virtual bool current_at_start() const { return true; }
+    const General* general() const { return general_.of(*this); }
+
+private:
+    GeneralRef general_;
 };
 
 }  // namespace game

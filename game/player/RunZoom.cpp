@@ -29,7 +29,7 @@ void RunZoom::key(const char* name, engine::Vec2 from, engine::Vec2 to) {
 }
 
 void RunZoom::physics_process(double delta) {
-    const General* g = General::find(*tree());
+    const General* g = general_.of(*this);
     if (g && player_gate_open(*g) && !g->player_attack_activate && !g->blocked && !g->attacked) {
         const bool run_playing = current_animation().find("Run") != std::string::npos;
         const bool moving = g->velocity_player != engine::Vec2{};

@@ -6,6 +6,7 @@
 // while a run animation plays.
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Task.h"
+#include "game/state/GeneralRef.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ private:
     void key(const char* name, engine::Vec2 from, engine::Vec2 to);
     engine::Task<> end_run();
     bool ending_ = false;
+    GeneralRef general_;
 };
 
 }  // namespace game

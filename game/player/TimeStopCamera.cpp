@@ -8,7 +8,7 @@ namespace game {
 ENGINE_REGISTER(TimeStopCamera) {}
 
 bool TimeStopCamera::held() const {
-    const General* g = General::find(*tree());
+    const General* g = general();
     return !g || g->enemy_time_stop;
 }
 

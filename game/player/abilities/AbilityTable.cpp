@@ -246,16 +246,48 @@ constexpr std::array<AbilityRow, 37> kRows{{
 
 }  // namespace
 
+namespace {
+// Every ability button looks its row up on every tick: the first row of each
+// (Zezid, slot) and each Zezid's barrage, by index, worked out at compile time.
+constexpr size_t kStandCount = 16;
+constexpr size_t kSlotCount = 4;
+struct RowIndex {
+    std::array<std::array<int, kSlotCount>, kStandCount> by_slot{};
+    std::array<int, kStandCount> barrage{};
+};
+constexpr RowIndex make_index() {
+    RowIndex index;
+    for (auto& slots : index.by_slot) slots.fill(-1);
+    index.barrage.fill(-1);
+    for (size_t i = 0; i < kRows.size(); ++i) {
+        const AbilityRow& r = kRows[i];
+        // A row outside the index would never be found: the build stops here.
+        if (r.stand < 0 || size_t(r.stand) >= kStandCount || r.slot < 0 ||
+            size_t(r.slot) >= kSlotCount)
+            throw "an ability row lies outside the index";
+        int& at = index.by_slot[size_t(r.stand)][size_t(r.slot)];
+        if (at < 0) at = int(i);
+        if (r.barrage && index.barrage[size_t(r.stand)] < 0)
+            index.barrage[size_t(r.stand)] = int(i);
+    }
+    return index;
+}
+constexpr RowIndex kIndex = make_index();
+
+const AbilityRow* row_at(int i) {
+    return i < 0 ? nullptr : &kRows[size_t(i)];
+}
+}  // namespace
+
 const AbilityRow* ability_row(int64_t stand, int64_t slot) {
-    for (const AbilityRow& r : kRows)
-        if (r.stand == stand && r.slot == slot) return &r;
-    return nullptr;
+    if (stand < 0 || size_t(stand) >= kStandCount || slot < 0 || size_t(slot) >= kSlotCount)
+        return nullptr;
+    return row_at(kIndex.by_slot[size_t(stand)][size_t(slot)]);
 }
 
 const AbilityRow* barrage_row(int64_t stand) {
-    for (const AbilityRow& r : kRows)
-        if (r.stand == stand && r.barrage) return &r;
-    return nullptr;
+    if (stand < 0 || size_t(stand) >= kStandCount) return nullptr;
+    return row_at(kIndex.barrage[size_t(stand)]);
 }
 
 std::string_view slot_cooldown(int64_t stand, int64_t slot) {
