@@ -14,6 +14,7 @@
 #include "engine/scene/JsonNesting.h"
 #include "engine/scene/JsonVariant.h"
 #include "engine/scene/Placeholders.h"
+#include "engine/scene/ScenePlan.h"
 
 namespace engine {
 
@@ -24,6 +25,12 @@ using Json = nlohmann::ordered_json;
 std::map<std::string, std::shared_ptr<const Json>, std::less<>>& cache() {
     static std::map<std::string, std::shared_ptr<const Json>, std::less<>> c;
     return c;
+}
+
+// Files that built without a fault, worked out for the next builds.
+std::map<std::string, std::shared_ptr<const ScenePlan>, std::less<>>& plans() {
+    static std::map<std::string, std::shared_ptr<const ScenePlan>, std::less<>> p;
+    return p;
 }
 
 std::shared_ptr<const Json> load_file(std::string_view scene_path,
@@ -95,7 +102,9 @@ public:
     explicit Builder(std::vector<std::string>& errors) : errors_(errors) {}
 
     // `values` (an object, or null) are an instance's own values for the scene's.
-    std::unique_ptr<Node> scene(std::string_view scene_path, const Json& values = Json()) {
+    // A `plan` given records every step of the build.
+    std::unique_ptr<Node> scene(std::string_view scene_path, const Json& values = Json(),
+                                ScenePlan* plan = nullptr) {
         const std::string file = SceneLibrary::file_for(scene_path);
         if (stack_.count(std::string(scene_path))) {
             errors_.push_back(file + ": instances itself");
@@ -126,11 +135,18 @@ public:
         }
         const std::string stem = std::filesystem::path(std::string(scene_path)).filename().string();
         stack_.insert(std::string(scene_path));
-        auto root = node(*root_json, file + ": node ", stem);
+        auto root = node(*root_json, file + ": node ", stem, plan ? &plan->root : nullptr);
         stack_.erase(std::string(scene_path));
         if (!root) return nullptr;
-        if (!root_json->contains("name")) root->set_name(stem);
+        if (!root_json->contains("name")) {
+            root->set_name(stem);
+            if (plan) {
+                plan->named_by_stem = true;
+                plan->stem = stem;
+            }
+        }
         root->scene_file = std::string(scene_path);
+        if (plan) plan->scene_file = root->scene_file;
         return root;
     }
 
@@ -181,7 +197,8 @@ private:
         return ok;
     }
 
-    void apply_props(Node& n, const Json& props, const std::string& where) {
+    void apply_props(Node& n, const Json& props, const std::string& where,
+                     ScenePlan::Props* record) {
         if (!props.is_object()) {
             error(where, "\"props\" is not an object");
             return;
@@ -199,23 +216,26 @@ private:
                 continue;
             }
             p->set(n, v);
+            if (record) record->emplace_back(p, std::move(v));
         }
     }
 
     // `where` is "<file>: node " and `path` the node's path within its file.
     std::unique_ptr<Node> node(const Json& j, const std::string& file_where,
-                               const std::string& path) {
+                               const std::string& path, ScenePlan::Step* plan) {
         const std::string where = file_where + path;
         if (!node_shape(j, where)) return nullptr;
         const std::string name = j.value("name", std::string());
         std::unique_ptr<Node> n;
         if (j.contains("instance")) {
             if (j.contains("type")) error(where, "has both \"type\" and \"instance\"");
-            n = scene(j["instance"].get<std::string>(), j.value("values", Json()));
+            auto instance = plan ? std::make_unique<ScenePlan>() : nullptr;
+            n = scene(j["instance"].get<std::string>(), j.value("values", Json()), instance.get());
             if (!n) {
                 error(where, "cannot instance '" + j["instance"].get<std::string>() + "'");
                 return nullptr;
             }
+            if (plan) plan->instance = std::move(instance);
         } else {
             if (j.contains("values")) error(where, "has \"values\" but instances no scene");
             std::string type = j.value("type", std::string());
@@ -229,17 +249,24 @@ private:
                 return nullptr;
             }
             n = info->create();
+            if (plan) plan->type = info;
         }
         if (!name.empty()) n->set_name(name);
+        if (plan) plan->name = name;
         if (j.contains("groups"))
-            for (const auto& g : j["groups"]) n->add_to_group(g.get<std::string>());
-        if (j.contains("props")) apply_props(*n, j["props"], where);
+            for (const auto& g : j["groups"]) {
+                n->add_to_group(g.get<std::string>());
+                if (plan) plan->groups.push_back(g.get<std::string>());
+            }
+        if (j.contains("props")) apply_props(*n, j["props"], where, plan ? &plan->props : nullptr);
         if (j.contains("children")) {
             for (const auto& cj : j["children"]) {
                 // The path names the child before its shape is checked.
                 const bool named = cj.is_object() && cj.contains("name") && cj["name"].is_string();
                 const std::string child = named ? cj["name"].get<std::string>() : std::string();
-                auto built = node(cj, file_where, path + "/" + (child.empty() ? "?" : child));
+                ScenePlan::Step* child_plan = plan ? &plan->children.emplace_back() : nullptr;
+                auto built =
+                    node(cj, file_where, path + "/" + (child.empty() ? "?" : child), child_plan);
                 if (built) n->add_child(std::move(built));
             }
         }
@@ -250,11 +277,15 @@ private:
                     error(where, "override path '" + it.key() + "' not found");
                     continue;
                 }
-                apply_props(*target, it.value(), where + " override " + it.key());
+                ScenePlan::Props* props =
+                    plan ? &plan->overrides.emplace_back(ScenePlan::Override{it.key(), {}}).props
+                         : nullptr;
+                apply_props(*target, it.value(), where + " override " + it.key(), props);
             }
         }
         if (j.contains("connections"))
-            for (const auto& cj : j["connections"]) connect(*n, cj, where);
+            for (const auto& cj : j["connections"])
+                connect(*n, cj, where, plan ? &plan->connections : nullptr);
         return n;
     }
 
@@ -271,7 +302,8 @@ private:
         return shaped(c, "one_shot", V::boolean, "a boolean", where + " connection") && ok;
     }
 
-    void connect(Node& holder, const Json& c, const std::string& where) {
+    void connect(Node& holder, const Json& c, const std::string& where,
+                 std::vector<ScenePlan::Connection>* record) {
         if (!connection_shape(c, where)) return;
         std::string from = c.value("from", std::string("."));
         std::string to = c.value("to", std::string("."));
@@ -288,15 +320,10 @@ private:
         VariantList binds;
         if (c.contains("binds"))
             for (const auto& b : c["binds"]) binds.push_back(variant_from_json(b));
-        bool one_shot = c.value("one_shot", false);
-        sig->connect(
-            target,
-            [target, method, binds](const VariantList& args) {
-                VariantList all = args;
-                all.insert(all.end(), binds.begin(), binds.end());
-                target->call(method, all);
-            },
-            one_shot);
+        ScenePlan::Connection made{
+            from, to, signal, method, std::move(binds), c.value("one_shot", false)};
+        ScenePlan::connect(holder, made);
+        if (record) record->push_back(std::move(made));
     }
 
     std::vector<std::string>& errors_;
@@ -327,9 +354,10 @@ bool SceneLibrary::exists(std::string_view scene_path) {
 namespace {
 // A file with a value of the wrong JSON kind (a number where a path belongs)
 // is reported like any other fault, never thrown to the caller.
-std::unique_ptr<Node> build(std::string_view scene_path, std::vector<std::string>& errors) {
+std::unique_ptr<Node> build(std::string_view scene_path, std::vector<std::string>& errors,
+                            ScenePlan* plan = nullptr) {
     try {
-        return Builder(errors).scene(scene_path);
+        return Builder(errors).scene(scene_path, Json(), plan);
     } catch (const nlohmann::json::exception& e) {
         errors.push_back(SceneLibrary::file_for(scene_path) + ": malformed scene: " + e.what());
         return nullptr;
@@ -340,10 +368,15 @@ std::unique_ptr<Node> build(std::string_view scene_path, std::vector<std::string
 // A scene with any fault is not handed out in part: a node that is missing or
 // half set up would only fail later, far from the file that is to blame.
 std::unique_ptr<Node> SceneLibrary::instantiate(std::string_view scene_path) {
+    auto& kept = plans();
+    if (auto it = kept.find(scene_path); it != kept.end()) return it->second->build();
     std::vector<std::string> errors;
-    auto n = build(scene_path, errors);
+    auto plan = std::make_shared<ScenePlan>();
+    auto n = build(scene_path, errors, plan.get());
     report(errors);
-    return errors.empty() ? std::move(n) : nullptr;
+    if (!errors.empty()) return nullptr;
+    if (n) kept.emplace(std::string(scene_path), std::move(plan));
+    return n;
 }
 
 std::vector<std::string> SceneLibrary::validate(std::string_view scene_path) {
@@ -370,6 +403,7 @@ std::vector<std::string> SceneLibrary::all_scene_paths() {
 
 void SceneLibrary::clear_cache() {
     cache().clear();
+    plans().clear();
 }
 
 }  // namespace engine

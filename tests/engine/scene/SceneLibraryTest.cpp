@@ -7,6 +7,7 @@
 #include "engine/render/Node2D.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/SceneLibrary.h"
+#include "tests/support/AssetOverlay.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Probe.h"
 
@@ -20,29 +21,50 @@ bool mentions(const std::vector<std::string>& errors, const std::string& part) {
                        [&](const std::string& e) { return e.find(part) != std::string::npos; });
 }
 
+// The first build reads the file; the next ones are built from what it worked out.
 TEST(SceneFiles, InstancesWithOverridesGroupsAndConnections) {
     use_test_assets();
-    engine::SceneTree tree;
-    auto scene = SceneLibrary::instantiate("Test/Holder");
-    ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->name(), "HolderRoot");
-    auto* a = scene->get_node_as<engine::Node2D>("PartA");
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->position, (engine::Vec2{10, 20}));
-    EXPECT_EQ(scene->get_node_as<engine::Node2D>("PartB")->position, (engine::Vec2{1, 2}));
-    EXPECT_DOUBLE_EQ(scene->get_node_as<engine::Timer>("PartA/Clock")->wait_time, 2.0);
-    EXPECT_DOUBLE_EQ(scene->get_node_as<engine::Timer>("PartB/Clock")->wait_time, 0.5);
-    EXPECT_NEAR(scene->get_node_as<engine::Node2D>("PartA/Body")->rotation_degrees(), 90.0, 1e-4);
-    EXPECT_NE(scene->get_node("PartA/Extra"), nullptr);
-    EXPECT_TRUE(scene->get_node("PartB/Body")->is_in_group("Enemy"));
+    SceneLibrary::clear_cache();
+    for (const char* build : {"from the file", "from the kept plan"}) {
+        SCOPED_TRACE(build);
+        engine::SceneTree tree;
+        auto scene = SceneLibrary::instantiate("Test/Holder");
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->name(), "HolderRoot");
+        EXPECT_EQ(scene->scene_file, "Test/Holder");
+        auto* a = scene->get_node_as<engine::Node2D>("PartA");
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->position, (engine::Vec2{10, 20}));
+        EXPECT_EQ(scene->get_node_as<engine::Node2D>("PartB")->position, (engine::Vec2{1, 2}));
+        EXPECT_DOUBLE_EQ(scene->get_node_as<engine::Timer>("PartA/Clock")->wait_time, 2.0);
+        EXPECT_DOUBLE_EQ(scene->get_node_as<engine::Timer>("PartB/Clock")->wait_time, 0.5);
+        EXPECT_NEAR(scene->get_node_as<engine::Node2D>("PartA/Body")->rotation_degrees(), 90.0,
+                    1e-4);
+        EXPECT_NE(scene->get_node("PartA/Extra"), nullptr);
+        EXPECT_TRUE(scene->get_node("PartB/Body")->is_in_group("Enemy"));
 
-    auto* probe = dynamic_cast<Probe*>(tree.set_current_scene(std::move(scene)));
-    ASSERT_NE(probe, nullptr);
-    // The connection calls the root's method with the signal's values and the binds.
-    auto* clock = probe->get_node_as<engine::Timer>("PartA/Clock");
-    clock->start();
-    for (int i = 0; i < 120; ++i) tree.step();
-    EXPECT_EQ(probe->pinged, (std::vector<int>{7}));
+        auto* probe = dynamic_cast<Probe*>(tree.set_current_scene(std::move(scene)));
+        ASSERT_NE(probe, nullptr);
+        // The connection calls the root's method with the signal's values and the binds.
+        auto* clock = probe->get_node_as<engine::Timer>("PartA/Clock");
+        clock->start();
+        for (int i = 0; i < 120; ++i) tree.step();
+        EXPECT_EQ(probe->pinged, (std::vector<int>{7}));
+    }
+}
+
+TEST(SceneFiles, ARewrittenFileIsReadAgainOnceTheCacheIsCleared) {
+    AssetOverlay overlay;
+    auto placed_at = [&](const char* position) {
+        overlay.put("scenes/Test/Rewritten.json",
+                    std::string(R"({"root": {"type": "Node2D", "props": {"position": )") +
+                        position + "}}}");
+        SceneLibrary::clear_cache();
+        auto made = SceneLibrary::instantiate_as<engine::Node2D>("Test/Rewritten");
+        return made ? made->position : engine::Vec2{-1, -1};
+    };
+    EXPECT_EQ(placed_at("[1, 2]"), (engine::Vec2{1, 2}));
+    EXPECT_EQ(placed_at("[3, 4]"), (engine::Vec2{3, 4}));
 }
 
 TEST(SceneFiles, ValidationNamesEveryFault) {
