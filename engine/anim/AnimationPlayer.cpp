@@ -151,7 +151,7 @@ void AnimationPlayer::seek(double seconds) {
     }
 }
 
-Node* AnimationPlayer::bound(size_t track) {
+Node* AnimationPlayer::bind(size_t track) {
     // Code may add tracks to the animation while it plays.
     if (bindings_.size() < current_->track_count()) bindings_.resize(current_->track_count());
     Binding& b = bindings_[track];
@@ -281,6 +281,8 @@ void AnimationPlayer::collect(double lo, double hi, bool lo_in, bool hi_in, bool
             if (above && below) out.push_back({time, i, k});
         }
     }
+    // Most ticks pass no key or one.
+    if (out.size() - first < 2) return;
     std::stable_sort(out.begin() + long(first), out.end(),
                      [descending](const Event& a, const Event& b) {
                          return descending ? a.time > b.time : a.time < b.time;

@@ -110,7 +110,13 @@ private:
 
     void play_in(const std::string& name, bool backwards);
     void start(Animation& a, bool backwards);
-    Node* bound(size_t track);
+    // The node a track drives, bound on first use; every tick asks for each track.
+    Node* bound(size_t track) {
+        if (track < bindings_.size())
+            if (Node* n = bindings_[track].node.get()) return n;
+        return bind(track);
+    }
+    Node* bind(size_t track);
     void advance(double step);
     // Gathers the keys that fire between two times, in the order of travel.
     void collect(double lo, double hi, bool lo_in, bool hi_in, bool descending,

@@ -59,6 +59,12 @@ public:
 
 private:
     void sort_keys();
+    // A key's value read as a kind. Playback samples every tick as the kind of
+    // the property it drives, and scene keys come as lists ([x, y] for a
+    // vector): the keys read as the last kind asked for are kept until a key
+    // changes.
+    const Variant& value_as(size_t i, Variant::Type as) const;
+    void keys_changed() { read_as_valid_ = false; }
 
     Kind kind_;
     std::string path_;
@@ -66,6 +72,9 @@ private:
     Interpolation interpolation_ = Interpolation::Linear;
     Update update_ = Update::Automatic;
     std::vector<Key> keys_;
+    mutable std::vector<Variant> read_as_;
+    mutable Variant::Type read_as_type_ = Variant::Type::Nil;
+    mutable bool read_as_valid_ = false;
 };
 
 }  // namespace engine

@@ -238,6 +238,48 @@ TEST_F(Anim, InterpolationSwitchesWhilePlaying) {
     EXPECT_EQ(body->position.x, 0.0f);
 }
 
+// Keys as scene files give them, [x, y] lists, read as the vector property
+// they drive; an edit of the keys while it plays shows on the next tick.
+struct KeyEditCase {
+    const char* label;
+    void (*edit)(engine::AnimationTrack& t);
+    Vec2 at_half;
+};
+
+engine::Variant list_key(float x, float y) {
+    return engine::VariantList{x, y};
+}
+
+class KeyEdits : public Anim, public ::testing::WithParamInterface<KeyEditCase> {};
+
+TEST_P(KeyEdits, ListKeysFollowEditsWhilePlaying) {
+    Animation a("Slide", 1.0);
+    auto& t = a.add_track(Kind::Value, "Body", "position");
+    t.add_value_key(0.0, list_key(0, 0));
+    t.add_value_key(1.0, list_key(60, 0));
+    player->add_animation(std::move(a));
+    player->play("Slide");
+    step(15);
+    EXPECT_NEAR(body->position.x, 15.0f, 1e-3);
+    GetParam().edit(player->animation("Slide")->track(0));
+    step(15);
+    EXPECT_NEAR(body->position.x, GetParam().at_half.x, 1e-3);
+    EXPECT_NEAR(body->position.y, GetParam().at_half.y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anim, KeyEdits,
+    ::testing::Values(
+        KeyEditCase{"value",
+                    [](engine::AnimationTrack& t) { t.set_key_value(1, list_key(120, 0)); },
+                    {60, 0}},
+        KeyEditCase{"added",
+                    [](engine::AnimationTrack& t) { t.add_value_key(0.5, list_key(0, 90)); },
+                    {0, 90}},
+        KeyEditCase{"moved", [](engine::AnimationTrack& t) { t.set_key_time(1, 0.5); }, {60, 0}},
+        KeyEditCase{"removed", [](engine::AnimationTrack& t) { t.remove_key(0); }, {60, 0}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(Anim, DiscreteTracksLeaveScriptChangesBetweenKeysAlone) {
     Animation a("Blink", 0.5);
     auto& t = a.add_track(Kind::Value, "Body", "visible");
