@@ -94,13 +94,14 @@ void AnimationPlayer::play_backwards(const std::string& name) {
 }
 
 void AnimationPlayer::play_in(const std::string& name, bool backwards) {
-    Animation* a = animation(name);
-    if (!a) return;
-    // The animation that plays runs on, only in the direction asked.
-    if (a == current_) {
+    // The animation that plays runs on, only in the direction asked. Scripts
+    // ask for it on every tick: it is known by its name, without the library.
+    if (current_ && current_->name() == name) {
         backwards_ = backwards;
         return;
     }
+    Animation* a = animation(name);
+    if (!a) return;
     start(*a, backwards);
 }
 

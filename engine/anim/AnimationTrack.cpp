@@ -49,16 +49,12 @@ void AnimationTrack::sort_keys() {
                      [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
-const Variant& AnimationTrack::value_as(size_t i, Variant::Type as) const {
-    const Variant& value = keys_[i].value;
-    if (as == Variant::Type::Nil || value.type() == as) return value;
-    if (!read_as_valid_ || read_as_type_ != as) {
-        read_as_.clear();
-        read_as_.reserve(keys_.size());
-        for (const Key& k : keys_) read_as_.push_back(blend::coerce(k.value, as));
-        read_as_type_ = as;
-        read_as_valid_ = true;
-    }
+const Variant& AnimationTrack::read_keys_as(size_t i, Variant::Type as) const {
+    read_as_.clear();
+    read_as_.reserve(keys_.size());
+    for (const Key& k : keys_) read_as_.push_back(blend::coerce(k.value, as));
+    read_as_type_ = as;
+    read_as_valid_ = true;
     return read_as_[i];
 }
 

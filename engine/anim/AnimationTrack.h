@@ -63,7 +63,13 @@ private:
     // the property it drives, and scene keys come as lists ([x, y] for a
     // vector): the keys read as the last kind asked for are kept until a key
     // changes.
-    const Variant& value_as(size_t i, Variant::Type as) const;
+    const Variant& value_as(size_t i, Variant::Type as) const {
+        if (read_as_valid_ && read_as_type_ == as) return read_as_[i];
+        const Variant& value = keys_[i].value;
+        if (as == Variant::Type::Nil || value.type() == as) return value;
+        return read_keys_as(i, as);
+    }
+    const Variant& read_keys_as(size_t i, Variant::Type as) const;
     void keys_changed() { read_as_valid_ = false; }
 
     Kind kind_;

@@ -88,6 +88,27 @@ Variant coerce(const Variant& value, Variant::Type type) {
 }
 
 Variant linear(const Variant& a, const Variant& b, double t) {
+    // Playback blends every tick: two values of one common kind are blended
+    // in place, with the same arithmetic as taken apart below.
+    using T = Variant::Type;
+    auto mix = [t](double x, double y) { return x + (y - x) * t; };
+    if (a.type() == b.type()) {
+        switch (a.type()) {
+            case T::Real:
+                return mix(a.as_real(), b.as_real());
+            case T::Vec2: {
+                const Vec2 p = a.as_vec2(), q = b.as_vec2();
+                return Vec2{float(mix(p.x, q.x)), float(mix(p.y, q.y))};
+            }
+            case T::Color: {
+                const Color p = a.as_color(), q = b.as_color();
+                return Color{float(mix(p.r, q.r)), float(mix(p.g, q.g)), float(mix(p.b, q.b)),
+                             float(mix(p.a, q.a))};
+            }
+            default:
+                break;
+        }
+    }
     auto pa = split(a), pb = split(b);
     if (!pa || !pb || pa->type != pb->type) return a;
     Parts out = *pa;

@@ -30,12 +30,20 @@ void ScenePlan::connect(Node& holder, const Connection& c) {
     Node* target = holder.get_node(c.to);
     Signal* sig = source ? source->signal(c.signal) : nullptr;
     if (!sig || !target) return;
+    // A node's class never changes: its method is looked up once, not on each
+    // emission (a joystick reports on every tick).
+    const MethodInfo* method = target->class_info().method(c.method);
+    if (!method) return;
     sig->connect(
         target,
-        [target, method = c.method, binds = c.binds](const VariantList& args) {
+        [target, method, binds = c.binds](const VariantList& args) {
+            if (binds.empty()) {
+                method->invoke(*target, args);
+                return;
+            }
             VariantList all = args;
             all.insert(all.end(), binds.begin(), binds.end());
-            target->call(method, all);
+            method->invoke(*target, all);
         },
         c.one_shot);
 }

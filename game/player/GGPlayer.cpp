@@ -316,7 +316,7 @@ void GGPlayer::ready() {
 
 void GGPlayer::start_up() {
     General& g = *g_;
-    const std::string scene = scene_name();
+    const std::string& scene = scene_name();
     // The saves below must know the scene they run in (none in the training
     // arena), and General only notices the change on its next frame.
     if (g.enabled_to_check_current_scene) g.current_scene_name = scene;
@@ -381,7 +381,7 @@ void GGPlayer::physics_process(double delta) {
     stand_animation();
     move_stand_anim();
     publish_positions();
-    const std::string scene = scene_name();
+    const std::string& scene = scene_name();
     if (!has(scene, "Arena") && !has(scene, scenes::kWinScreen.name)) {
         g.hp_max = g.truly_hp_max;
         g.heart_points = g.hp_max;
@@ -490,9 +490,11 @@ engine::Node* GGPlayer::scene_root() const {
     return n->parent() == root ? n : nullptr;
 }
 
-std::string GGPlayer::scene_name() const {
+// Read several times a tick: the name itself, not a copy.
+const std::string& GGPlayer::scene_name() const {
+    static const std::string kNone;
     engine::Node* s = scene_root();
-    return s ? s->name() : std::string();
+    return s ? s->name() : kNone;
 }
 
 bool GGPlayer::in_arena() const {

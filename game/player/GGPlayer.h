@@ -145,7 +145,7 @@ private:
     bool children_complete() const;
     // Lookups in the current scene; any of them may be missing.
     engine::Node* scene_root() const;
-    std::string scene_name() const;
+    const std::string& scene_name() const;
     bool in_arena() const;
     Enemy* enemy() const;
     engine::AnimationPlayer* fight_animations() const;
