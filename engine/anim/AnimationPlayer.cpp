@@ -64,13 +64,13 @@ std::vector<std::string> AnimationPlayer::animation_names() const {
     return out;
 }
 
-void AnimationPlayer::set_animation_data(const VariantList& data) {
+void AnimationPlayer::set_animation_data(VariantList data) {
     stop();
     library_.clear();
-    data_ = data;
+    data_ = std::move(data);
     data_errors_.clear();
     // A name given twice is reported by the reader; the first one stays.
-    for (Animation& a : AnimationReader::read(data, data_errors_))
+    for (Animation& a : AnimationReader::read(data_, data_errors_))
         if (!has_animation(a.name())) add_animation(std::move(a));
 }
 

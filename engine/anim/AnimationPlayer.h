@@ -93,7 +93,8 @@ public:
 
     // The scene data as given; setting it replaces the whole library.
     const VariantList& animation_data() const { return data_; }
-    void set_animation_data(const VariantList& data);
+    // Taken by value: a scene's data arrives as a fresh copy and stays as it is.
+    void set_animation_data(VariantList data);
 
 private:
     struct Binding {

@@ -217,6 +217,8 @@ protected:
     engine::ProgressBar* health_bar_ = nullptr;
     engine::Control* status_row_ = nullptr;
     General* g_ = nullptr;
+    // The arena's fight animations, read several times a tick (fight_animations()).
+    mutable engine::NodeRef<engine::AnimationPlayer> fight_animations_;
     engine::Random random_;
 
 private:

@@ -223,5 +223,37 @@ TEST(EnemyMoves, KnockbacksSwitchTheHurtBoxesOffUntilTheyEnd) {
     EXPECT_EQ(a.g.damage_for_enemy_counts, after_one);
 }
 
+// The enemy keeps the arena's move player it found; a player renamed, moved
+// or freed since, or another one under the name, is what it finds next.
+TEST(EnemyMoves, TheMovePlayerIsWhateverStandsAtItsPathNow) {
+    struct Case {
+        const char* change;
+        void (*apply)(engine::Node& scene, engine::Node& ys, engine::AnimationPlayer& moves);
+    };
+    const Case cases[] = {
+        {"renamed",
+         [](engine::Node&, engine::Node&, engine::AnimationPlayer& m) { m.set_name("Old"); }},
+        {"replaced",
+         [](engine::Node&, engine::Node& ys, engine::AnimationPlayer& m) {
+             m.set_name("Old");
+             ys.make_child<engine::AnimationPlayer>("FightAnimations");
+         }},
+        {"moved up", [](engine::Node& scene, engine::Node& ys,
+                        engine::AnimationPlayer& m) { scene.add_child(ys.remove_child(&m)); }},
+        {"freed",
+         [](engine::Node&, engine::Node& ys, engine::AnimationPlayer& m) { ys.remove_child(&m); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        EnemyArena a;
+        engine::Node& scene = *a.h.tree().current_scene();
+        engine::Node& ys = *scene.get_node("YSorting");
+        ASSERT_EQ(a.enemy().fight_animations(), &a.moves());
+        c.apply(scene, ys, a.moves());
+        EXPECT_EQ(a.enemy().fight_animations(),
+                  scene.get_node_as<engine::AnimationPlayer>("YSorting/FightAnimations"));
+    }
+}
+
 }  // namespace
 }  // namespace test
