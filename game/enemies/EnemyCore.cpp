@@ -271,36 +271,9 @@ void EnemyCore::measure_bounds(Vec2 top, Vec2 bottom) {
 
 // ---- Lookups and small helpers -----------------------------------------------
 
-namespace {
-// Whether a node still stands where a path from the scene's root leads: its
-// name and its parents' names are the path's parts, and the last parent is
-// the scene. Children's names are unique, so it is the node the path finds.
-bool stands_at(const engine::Node& n, const engine::Node* scene, std::string_view path) {
-    if (path.starts_with('/')) return false;
-    const engine::Node* at = &n;
-    while (!path.empty()) {
-        if (!at || !path.ends_with(at->name())) return false;
-        path.remove_suffix(at->name().size());
-        if (!path.empty()) {
-            if (path.back() != '/') return false;
-            path.remove_suffix(1);
-        }
-        at = at->parent();
-    }
-    return at && at == scene;
-}
-}  // namespace
-
 engine::AnimationPlayer* EnemyCore::fight_animations() const {
-    if (!tree()) return nullptr;
-    const engine::Node* scene = tree()->current_scene();
-    if (auto* kept = fight_animations_.get();
-        kept && stands_at(*kept, scene, kFightAnimations.path()))
-        return kept;
-    auto* found = kFightAnimations.in(*tree());
-    fight_animations_ =
-        found ? found->ref<engine::AnimationPlayer>() : engine::NodeRef<engine::AnimationPlayer>{};
-    return found;
+    return tree() ? fight_animations_.at(tree()->current_scene(), kFightAnimations.path())
+                  : nullptr;
 }
 
 engine::AnimationPlayer* EnemyCore::player_fight_animations() const {

@@ -27,6 +27,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyPolicy.h"
 #include "game/enemies/HitTable.h"
+#include "game/state/KeptNode.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -218,7 +219,7 @@ protected:
     engine::Control* status_row_ = nullptr;
     General* g_ = nullptr;
     // The arena's fight animations, read several times a tick (fight_animations()).
-    mutable engine::NodeRef<engine::AnimationPlayer> fight_animations_;
+    KeptNode<engine::AnimationPlayer> fight_animations_;
     engine::Random random_;
 
 private:

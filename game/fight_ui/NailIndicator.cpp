@@ -18,7 +18,7 @@ void NailIndicator::physics_process(double) {
     const bool nails =
         stand == "GarrowinAct1" || stand == "GarrowinAct2" || stand == "GarrowinAct3";
     set_visible(nails && !g->enemy_time_stop);
-    if (auto* particles = kParticles.in(*this)) particles->hide();
+    if (auto* particles = particles_.at(this, kParticles.path())) particles->hide();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // particle effect `Particles` stays hidden.
 #include "engine/render/Node2D.h"
 #include "game/state/GeneralRef.h"
+#include "game/state/KeptNode.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ public:
 
 private:
     GeneralRef general_;
+    KeptNode<engine::CanvasItem> particles_;
 };
 
 }  // namespace game

@@ -24,8 +24,8 @@ void PlayerAura::validate(std::vector<std::string>& errors) const {
 
 void PlayerAura::physics_process(double) {
     const General* g = general_.of(*this);
-    auto* images = kImages.in(*this);
-    auto* colours = kColours.in(*this);
+    auto* images = images_.at(this, kImages.path());
+    auto* colours = colours_.at(this, kColours.path());
     if (!g || !images || !colours) return;
     // An image is loaded only when the body's frame changes.
     if (g->player_current_frame != shown_frame_) {

@@ -5,6 +5,11 @@
 // "Color" one colour animation per stand_index.
 #include "engine/render/Sprite.h"
 #include "game/state/GeneralRef.h"
+#include "game/state/KeptNode.h"
+
+namespace engine {
+class AnimationPlayer;
+}
 
 namespace game {
 
@@ -19,6 +24,7 @@ public:
 
 private:
     GeneralRef general_;
+    KeptNode<engine::AnimationPlayer> images_, colours_;
     int64_t shown_frame_ = 1;
 };
 

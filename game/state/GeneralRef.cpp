@@ -4,11 +4,10 @@
 
 namespace game {
 
-General* GeneralRef::of(const engine::Node& node) const {
-    if (!node.tree()) return nullptr;
-    if (General* g = ref_.get(); g && g->tree() == node.tree()) return g;
-    General* g = General::find(*node.tree());
-    ref_ = g ? g->ref<General>() : engine::NodeRef<General>{};
+General* GeneralRef::find(const engine::Node& node) const {
+    General* g = node.tree() ? General::find(*node.tree()) : nullptr;
+    node_ = g ? g->ref() : engine::NodeRef<engine::Node>{};
+    general_ = g;
     return g;
 }
 
