@@ -99,19 +99,12 @@ void UserInterface::serve(General& g) {
 }
 
 void UserInterface::show_groups(const std::vector<std::string>& groups, bool shown) {
-    for (const auto& name : groups)
-        if (auto* item = group(name)) item->set_visible(shown);
-}
-
-engine::CanvasItem* UserInterface::group(const std::string& name) {
-    auto slot = std::find_if(groups_.begin(), groups_.end(),
-                             [&name](const GroupSlot& s) { return s.name == &name; });
-    if (slot == groups_.end()) slot = groups_.insert(groups_.end(), GroupSlot{&name, {}});
-    engine::CanvasItem* item = slot->node.get();
-    if (item && item->parent() == this && item->name() == name) return item;
-    item = get_node_as<engine::CanvasItem>(name);
-    slot->node = item ? item->ref<engine::CanvasItem>() : engine::NodeRef<engine::CanvasItem>{};
-    return item;
+    auto list = std::find_if(group_lists_.begin(), group_lists_.end(),
+                             [&groups](const GroupList& l) { return l.names == &groups; });
+    if (list == group_lists_.end()) list = group_lists_.insert(list, GroupList{&groups, {}});
+    list->nodes.resize(groups.size());
+    for (size_t i = 0; i < groups.size(); ++i)
+        if (auto* item = list->nodes[i].at(this, groups[i])) item->set_visible(shown);
 }
 
 engine::Control* UserInterface::tree_button() const {

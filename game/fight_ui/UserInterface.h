@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/NodeRef.h"
 #include "engine/core/Task.h"
 #include "engine/render/CanvasLayer.h"
 #include "game/fight_ui/HudRules.h"
 #include "game/state/GeneralRef.h"
+#include "game/state/KeptNode.h"
 #include "game/state/SceneNames.h"
 
 namespace engine {
@@ -74,8 +74,6 @@ private:
     void serve(General& g);
     engine::Task<> white_screen();
     void show_groups(const std::vector<std::string>& groups, bool shown);
-    // The group a name of the rules stands for, kept while it stays that child.
-    engine::CanvasItem* group(const std::string& name);
     // The town's tree mini-game button; null in the other HUDs.
     engine::Control* tree_button() const;
     void update_tree_button(const General& g);
@@ -88,12 +86,13 @@ private:
     void open_quick_panel(const std::string& scene_path);
 
     HudRules rules_;
-    // Groups are shown or hidden on every tick; the names are the rules' own.
-    struct GroupSlot {
-        const std::string* name;
-        engine::NodeRef<engine::CanvasItem> node;
+    // Groups are shown or hidden on every tick: each list of the rules keeps
+    // the groups it names.
+    struct GroupList {
+        const std::vector<std::string>* names;
+        std::vector<KeptNode<engine::CanvasItem>> nodes;
     };
-    std::vector<GroupSlot> groups_;
+    std::vector<GroupList> group_lists_;
     GeneralRef general_;
 };
 

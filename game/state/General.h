@@ -16,10 +16,13 @@
 #include "engine/core/TimerRef.h"
 #include "engine/core/Variant.h"
 #include "engine/math/Vec2.h"
+#include "game/state/KeptService.h"
 
 namespace engine {
+class AudioServer;
+class DisplayService;
 class SceneTree;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -440,6 +443,9 @@ private:
     engine::NodeRef<engine::Timer> nail_player_timer_;
     engine::NodeRef<engine::Node> nail_player_;
     std::unique_ptr<SaveKeeper> save_keeper_;
+    // Set from the settings on every tick.
+    KeptService<engine::DisplayService> display_;
+    KeptService<engine::AudioServer> audio_;
 };
 
 }  // namespace game

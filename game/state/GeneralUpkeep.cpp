@@ -9,7 +9,7 @@ namespace game {
 
 void General::physics_process(double) {
     money_indicator_cratco = true;
-    tree()->service<engine::DisplayService>().set_vsync_enabled(vsync_enabled);
+    display_.of(*tree()).set_vsync_enabled(vsync_enabled);
     if (equip_inventory.size() > kEquipSlots) equip_inventory.resize(kEquipSlots);
     if (is_saves_load) completed_acvivements.resize(acvivements.size(), false);
     run_scale = run_activate ? 1.2 : 1.0;
@@ -82,7 +82,7 @@ void General::check_variables_null() {
 
 void General::audio_settings_check() {
     if (!tree()) return;
-    auto& audio = engine::AudioServer::of(*tree());
+    auto& audio = audio_.of(*tree());
     audio.set_bus_mute("SFX", !sfx_enabled);
     audio.set_bus_mute("Music", !music_enabled);
     audio.set_bus_volume_db("SFX", float(db_sfx));
