@@ -180,7 +180,6 @@ void AnimationPlayer::physics_process(double delta) {
 }
 
 void AnimationPlayer::advance(double step) {
-    std::weak_ptr<Node*> alive = life();
     const uint64_t generation = generation_;
     bool from_in = fresh_;
     fresh_ = false;
@@ -191,11 +190,14 @@ void AnimationPlayer::advance(double step) {
     const bool forward = step > 0.0 || (step == 0.0 && !backwards_);
     collect_travel(position_, step, forward, from_in, events, position_, ended);
     apply_continuous();
-    for (const Event& e : events) {
-        fire(e);
+    if (!events.empty()) {
         // A key's method may have replaced, stopped or freed this player.
-        if (alive.expired()) return;
-        if (generation_ != generation) break;
+        const std::weak_ptr<Node*> alive = life();
+        for (const Event& e : events) {
+            fire(e);
+            if (alive.expired()) return;
+            if (generation_ != generation) break;
+        }
     }
     events_.swap(events);
     if (!ended || generation_ != generation) return;
