@@ -20,8 +20,7 @@ void FightButton::physics_process(double) {
 }
 
 engine::AnimationPlayer* FightButton::cooldown() const {
-    if (!cooldown_) cooldown_ = kCooldown.in(*this);
-    return cooldown_;
+    return cooldown_.at(this, kCooldown.path());
 }
 
 std::string FightButton::cooldown_name() const {

@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "game/fight_ui/HudButton.h"
+#include "game/state/KeptNode.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ protected:
 
 private:
     // Found on first use and kept: several look-ups a tick read it.
-    mutable engine::AnimationPlayer* cooldown_ = nullptr;
+    KeptNode<engine::AnimationPlayer> cooldown_;
 };
 
 }  // namespace game

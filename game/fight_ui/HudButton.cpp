@@ -22,10 +22,8 @@ void HudButton::ready() {
 
 void HudButton::place_graphic() {
     const float drop = looks_pressed() ? kPressedDrop : 0.0f;
-    if (!graphic_) graphic_ = kGraphic.in(*this);
-    if (!icon_) icon_ = kIcon.in(*this);
-    if (graphic_) graphic_->position.y = drop;
-    if (icon_) icon_->position.y = kIconY + drop;
+    if (auto* group = graphic_.at(this, kGraphic.path())) group->position.y = drop;
+    if (auto* icon = icon_.at(this, kIcon.path())) icon->position.y = kIconY + drop;
 }
 
 General* HudButton::general() const {

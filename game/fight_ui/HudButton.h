@@ -5,6 +5,7 @@
 // child sprite `Icon` at y 30 instead of 26 while the button looks pressed.
 #include "engine/input/TouchScreenButton.h"
 #include "game/state/GeneralRef.h"
+#include "game/state/KeptNode.h"
 
 namespace game {
 
@@ -39,8 +40,8 @@ protected:
 
 private:
     // Found on first use and kept: the picture is read every tick.
-    engine::Node2D* graphic_ = nullptr;
-    engine::Node2D* icon_ = nullptr;
+    KeptNode<engine::Node2D> graphic_;
+    KeptNode<engine::Node2D> icon_;
     GeneralRef general_;
 };
 

@@ -14,33 +14,17 @@
 #include "engine/scene/SceneLibrary.h"
 #include "game/enemies/Knife.h"
 #include "game/state/General.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/EmptyStage.h"
 
 namespace test {
 namespace {
 
 using engine::Vec2;
 
-class EffectsStage {
+class EffectsStage : public EmptyStage {
 public:
-    EffectsStage() {
-        auto root = std::make_unique<engine::Node2D>();
-        root->set_name("EffectsStage");
-        h.tree().set_current_scene(std::move(root));
-        h.step();
-    }
-    engine::Node& root() { return *h.tree().current_scene(); }
-    // An effect scene added as the enemy adds it: configured, then placed.
-    template <class T = engine::Node2D>
-    T* add(const char* scene, Vec2 at, void (*configure)(engine::Node&) = nullptr) {
-        auto made = engine::SceneLibrary::instantiate(scene);
-        EXPECT_NE(made, nullptr) << scene;
-        if (configure) configure(*made);
-        auto* node = dynamic_cast<T*>(root().add_child(std::move(made)));
-        EXPECT_NE(node, nullptr) << scene;
-        node->set_global_position(at);
-        return node;
-    }
+    EffectsStage() : EmptyStage("EffectsStage") {}
+
     // The player's hurt box at a point, as big as the player's.
     engine::Area* hurt_box(Vec2 at) {
         auto area = std::make_unique<engine::Area>("ItemBox");
@@ -52,10 +36,6 @@ public:
         added->set_global_position(at);
         return added;
     }
-    bool alive(const char* name) { return root().get_node(name) != nullptr; }
-
-    GameHarness h;
-    game::General& g = *game::General::find(h.tree());
 };
 
 void fly_right(engine::Node& knife) {

@@ -18,7 +18,7 @@
 #include "game/player/projectiles/BulletAttack.h"
 #include "game/player/projectiles/BulletKind.h"
 #include "game/state/General.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/EmptyStage.h"
 
 namespace test {
 namespace {
@@ -32,19 +32,13 @@ struct HurtBoxStub {
     std::vector<std::string> contacts;
 };
 
-class ShotStage {
+class ShotStage : public EmptyStage {
 public:
-    ShotStage() {
-        auto root = std::make_unique<engine::Node2D>();
-        root->set_name("ShotStage");
-        h.tree().set_current_scene(std::move(root));
-        h.step();
+    ShotStage() : EmptyStage("ShotStage") {
         g.player_direct = "right";
         g.player_pos = {100, 180};
         g.enemy_position = {400, 180};
     }
-    engine::Node& root() { return *h.tree().current_scene(); }
-
     game::BulletAttack* shoot(const char* stand, const game::BulletFlags& f, Vec2 at = {100, 180}) {
         g.stand_index = stand;
         auto made = engine::SceneLibrary::instantiate("Scenes/BulletAttack");
@@ -59,13 +53,6 @@ public:
         shot->set_global_position(at);
         shot->velocity = {1, 0};
         return shot;
-    }
-    engine::Node2D* add_scene(const char* scene, Vec2 at) {
-        auto* node = dynamic_cast<engine::Node2D*>(
-            root().add_child(engine::SceneLibrary::instantiate(scene)));
-        EXPECT_NE(node, nullptr) << scene;
-        node->set_global_position(at);
-        return node;
     }
     HurtBoxStub& hurt_box(Vec2 at, const char* group = "Enemy") {
         auto area = std::make_unique<engine::Area>(std::string(group) + "Box");
@@ -85,16 +72,12 @@ public:
         });
         return box_;
     }
-    bool alive(const char* name) { return root().get_node(name) != nullptr; }
     size_t count(const char* name_part) {
         size_t n = 0;
         for (size_t i = 0; i < root().child_count(); ++i)
             if (root().child(i)->name().find(name_part) != std::string::npos) ++n;
         return n;
     }
-
-    GameHarness h;
-    game::General& g = *game::General::find(h.tree());
 
 private:
     HurtBoxStub box_;
@@ -321,7 +304,7 @@ TEST(Projectiles, EachBlastHitsOnceAndLivesAsLongAsItsSound) {
         SCOPED_TRACE(scene);
         ShotStage s;
         HurtBoxStub& box = s.hurt_box({300, 180});
-        auto* blast = s.add_scene(scene, {300, 180});
+        auto* blast = s.add(scene, {300, 180});
         s.h.step(3);
         EXPECT_EQ(box.contacts, std::vector<std::string>{std::string(group)});
         box.area->set_global_position({500, 180});

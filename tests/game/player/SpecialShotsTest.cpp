@@ -20,34 +20,19 @@
 #include "game/player/projectiles/SimvolMundrel2.h"
 #include "game/player/projectiles/SpinBall.h"
 #include "game/state/General.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/EmptyStage.h"
 
 namespace test {
 namespace {
 
 using engine::Vec2;
 
-class Stage {
+class Stage : public EmptyStage {
 public:
-    Stage() {
-        auto root = std::make_unique<engine::Node2D>();
-        root->set_name("Stage");
-        h.tree().set_current_scene(std::move(root));
-        h.step();
+    Stage() : EmptyStage("Stage") {
         g.player_direct = "right";
         g.player_pos = {100, 205};
         g.enemy_position = {400, 205};
-    }
-    engine::Node& root() { return *h.tree().current_scene(); }
-    template <class T = engine::Node2D>
-    T* add(const char* scene, Vec2 at, const std::function<void(engine::Node&)>& configure = {}) {
-        auto made = engine::SceneLibrary::instantiate(scene);
-        EXPECT_NE(made, nullptr) << scene;
-        if (configure) configure(*made);
-        auto* node = dynamic_cast<T*>(root().add_child(std::move(made)));
-        EXPECT_NE(node, nullptr) << scene;
-        if (node) node->set_global_position(at);
-        return node;
     }
     // A box of one group; it counts the areas of `carrier` that enter it.
     engine::Area* box(const char* group, Vec2 at, const char* carrier, Vec2 extents = {10, 20}) {
@@ -61,10 +46,7 @@ public:
         });
         return added;
     }
-    bool alive(const char* name) { return root().get_node(name) != nullptr; }
 
-    GameHarness h;
-    game::General& g = *game::General::find(h.tree());
     int contacts = 0;
 };
 
