@@ -21,15 +21,21 @@ namespace test {
 // The fight open and the player hurt, so a press passes the buttons' gates.
 class HudArena {
 public:
-    explicit HudArena(int64_t stand) {
+    // The arena with no Zezid out yet.
+    HudArena() {
         engine::Node* s =
             h.tree().set_current_scene(engine::SceneLibrary::instantiate("Test/Hud/PlayerArena"));
         publish_arena_bounds(g, *s);
         h.step(2);
+    }
+    explicit HudArena(int64_t stand) : HudArena() { summon(stand); }
+    // Zezid `stand` chosen and out, its summon over, and the player hurt; a
+    // Zezid already out is not sent back by a second call.
+    void summon(int64_t stand) {
         g.stand_number = stand;
         g.stand_index_check();
         h.step();
-        call_existing(&player(), "on_stand_activate");
+        if (!g.stand_activated) call_existing(&player(), "on_stand_activate");
         h.step_seconds(0.5);
         g.heart_points = 50;
     }

@@ -22,6 +22,7 @@
 #include "game/player/projectiles/PbTree.h"
 #include "game/state/General.h"
 #include "game/state/Transition.h"
+#include "tests/game/player/HudArena.h"
 #include "tests/game/player/PlayerFixture.h"
 #include "tests/support/ArenaBounds.h"
 #include "tests/support/GameHarness.h"
@@ -33,31 +34,15 @@ using engine::Vec2;
 namespace zz = game::zezid;
 using Nails = std::vector<int64_t>;
 
-class NailHandlers : public ::testing::Test {
+class NailHandlers : public ::testing::Test, public HudArena {
 protected:
-    NailHandlers() {
-        engine::Node* s =
-            h.tree().set_current_scene(engine::SceneLibrary::instantiate("Test/Hud/PlayerArena"));
-        publish_arena_bounds(g, *s);
-        h.step(2);
-    }
-    game::GGPlayer& player() { return *h.node_as<game::GGPlayer>("YSorting/GGPlayer"); }
-    game::DopButton& button(int slot) {
-        return *h.node_as<game::DopButton>("GUI/Right_Less/TouchScreenButton" +
-                                           std::to_string(slot + 2));
-    }
     std::string playing(const char* player_path) {
         auto* a = h.node_as<engine::AnimationPlayer>(player_path);
         return a && a->is_playing() ? a->current_animation() : "";
     }
     // The Zezid out and idle, the combo open, the player hurt, every nail ready.
     void ready_with(int64_t stand) {
-        g.stand_number = stand;
-        g.stand_index_check();
-        h.step();
-        if (!g.stand_activated) engine::call(&player(), "on_stand_activate");
-        h.step_seconds(0.5);
-        g.heart_points = 50;
+        summon(stand);
         g.nail_count = Nails(10, 1);
         ASSERT_TRUE(g.dostup_combo);
     }
@@ -74,9 +59,6 @@ protected:
         return n;
     }
     void press(int slot) { button(slot)._on_DopButton_pressed(); }
-
-    GameHarness h;
-    game::General& g = *game::General::find(h.tree());
 };
 
 TEST_F(NailHandlers, EachPressStartsItsZezidStepSoundsAndCountsItsAttacks) {
