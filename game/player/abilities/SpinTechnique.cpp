@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 
-const engine::MethodName kAttackBullet{"attack_bullet", {"GGPlayer"}};
 const engine::ScenePath<engine::Node> kTechnicButton{"GUI/Right_Less/DopButton", scenes::kArenas};
 const engine::MethodName kTechnicAttackKd{"technic_attack_kd", {"TechnicButton"}};
 constexpr double kSpinShot = -1;
@@ -19,7 +18,7 @@ constexpr double kSpinShot = -1;
 void spin_default_go(GGPlayer& p) {
     General& g = general_of(p);
     p.preduprejenie_for_enemy_before_bullet();
-    kAttackBullet(&p, kSpinShot);
+    p.attack_bullet(kSpinShot);
     play_attack_sound(p, "EPMTYPUNCH");
     g.count_attacks += 1;
 }

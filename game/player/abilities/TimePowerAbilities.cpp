@@ -8,6 +8,7 @@
 #include "engine/render/Node2D.h"
 #include "engine/scene/SceneLibrary.h"
 #include "game/player/GGPlayer.h"
+#include "game/player/abilities/AbilitySteps.h"
 #include "game/player/abilities/Dodge.h"
 #include "game/player/abilities/TimeStop.h"
 #include "game/player/abilities/ZezidFacts.h"
@@ -18,7 +19,6 @@ namespace game {
 
 namespace {
 
-const engine::ChildPath<GGPlayer, engine::AnimationPlayer> kEffectSound{"AUDIO_EFFECT_STANDS"};
 const engine::ChildPath<GGPlayer, engine::AnimationPlayer> kDashSound{"DASH_SOUND_EFFECT"};
 const engine::ChildPath<GGPlayer, engine::Node2D> kForesightMark{
     "YSort/Zezid/Stand_Texture/SorvaneEffectPos"};
@@ -26,20 +26,12 @@ constexpr int kForesightVfxOrder = 3;
 // The dodge waits this long before it moves the player.
 constexpr double kDodgeDelay = 0.05;
 
-void play(engine::AnimationPlayer* sounds, const std::string& name) {
-    if (sounds) sounds->play(name);
-}
-
-General& general_of(GGPlayer& p) {
-    return *General::find(p);
-}
-
 engine::Task<> time_stop_sounds(GGPlayer& p, int64_t stand) {
     const TimeStop* stop = time_stop_of(stand);
     if (!stop) co_return;
-    play(kEffectSound.in(p), std::string(stop->start_sound));
+    play_effect_sound(p, std::string(stop->start_sound));
     co_await engine::wait(stop->rest);
-    play(kEffectSound.in(p), std::string(kTimeStopEndSound));
+    play_effect_sound(p, std::string(kTimeStopEndSound));
 }
 
 void tessivar_kv(GGPlayer& p) {
@@ -53,10 +45,10 @@ void tessivar_pf(GGPlayer& p) {
 }
 
 engine::Task<> time_erase_dm(GGPlayer& p) {
-    play(kEffectSound.in(p), "TimeEraseStart");
+    play_effect_sound(p, "TimeEraseStart");
     General* g = &general_of(p);
     co_await engine::poll_while(p, [g] { return g->time_erase; });
-    play(kEffectSound.in(p), "TimeEraseEnd");
+    play_effect_sound(p, "TimeEraseEnd");
 }
 
 void sorvane_vfx_spawn(GGPlayer& p) {
@@ -74,7 +66,8 @@ engine::Task<> sorvane_damage(GGPlayer& p) {
     General& g = general_of(p);
     const bool boss = p.tree() && p.tree()->current_scene_name() == scenes::kVarkonEnemyArena.name;
     const engine::Vec2 to = dodge_target(g, boss ? kDodgeBehindBoss : kDodgeBehind);
-    if (g.stand_number == zezid::Ombrisk) play(kDashSound.in(p), "TC_Dash");
+    if (g.stand_number == zezid::Ombrisk)
+        if (engine::AnimationPlayer* dash = kDashSound.in(p)) dash->play("TC_Dash");
     p.set_global_position(to);
     g.player_pos_start_erase = to;
     g.player_pos = to;
