@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Names.h"
 #include "engine/physics/Area.h"
+#include "game/player/effects/YSortDepth.h"
 #include "game/state/General.h"
 
 namespace game {
@@ -15,18 +16,11 @@ namespace {
 
 const engine::ChildPath<GarrowinNailVFX, engine::AnimationPlayer> kLooks{"Animations"};
 const engine::ChildPath<GarrowinNailVFX, engine::Area> kYSortSensor{"YSortSensor"};
-constexpr int kUnderYSort = -3;
-constexpr int kAboveYSort = 3;
 
 std::string look_of(const General& g) {
     if (g.stand_index == "GarrowinAct2") return g.vfx_stand_random;
     if (g.stand_index == "GarrowinAct1" || g.stand_index == "Brisolde") return "GarrowinAct1";
     return {};
-}
-
-bool ysort_area(const engine::VariantList& v) {
-    const engine::Node* a = v.empty() ? nullptr : v[0].as_node();
-    return a && a->is_in_group("YSortGroup");
 }
 
 }  // namespace
@@ -37,14 +31,7 @@ void GarrowinNailVFX::ready() {
         if (auto* looks = kLooks.in(*this); looks && !look.empty() && looks->has_animation(look))
             looks->play(look);
     }
-    if (auto* sensor = kYSortSensor.in(*this)) {
-        sensor->area_entered.connect(this, [this](const engine::VariantList& v) {
-            if (ysort_area(v)) z_index = kUnderYSort;
-        });
-        sensor->area_exited.connect(this, [this](const engine::VariantList& v) {
-            if (ysort_area(v)) z_index = kAboveYSort;
-        });
-    }
+    if (auto* sensor = kYSortSensor.in(*this)) follow_ysort_areas(*this, *sensor);
 }
 
 void GarrowinNailVFX::physics_process(double) {

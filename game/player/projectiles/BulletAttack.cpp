@@ -12,6 +12,7 @@
 #include "engine/scene/SceneLibrary.h"
 #include "game/player/DamageGroup.h"
 #include "game/player/abilities/ZezidFacts.h"
+#include "game/player/effects/YSortDepth.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
 
@@ -52,8 +53,6 @@ bool nail_frame(int frame) {
 
 constexpr float kNailSoundDistance = 50;
 constexpr int64_t kKnifeScatter = 5;
-constexpr int kUnderYSort = -3;
-constexpr int kAboveYSort = 3;
 
 engine::Node* area_of(const engine::VariantList& v) {
     return v.empty() ? nullptr : v[0].as_node();
@@ -86,14 +85,7 @@ void BulletAttack::ready() {
     if (hit_area_)
         hit_area_->area_entered.connect(
             this, [this](const engine::VariantList& v) { on_hit_area_entered(area_of(v)); });
-    if (auto* sensor = kYSortSensor.in(*this)) {
-        sensor->area_entered.connect(this, [this](const engine::VariantList& v) {
-            if (auto* a = area_of(v); a && a->is_in_group("YSortGroup")) z_index = kUnderYSort;
-        });
-        sensor->area_exited.connect(this, [this](const engine::VariantList& v) {
-            if (auto* a = area_of(v); a && a->is_in_group("YSortGroup")) z_index = kAboveYSort;
-        });
-    }
+    if (auto* sensor = kYSortSensor.in(*this)) follow_ysort_areas(*this, *sensor);
     if (auto* n = kOnScreen.in(*this))
         n->screen_exited.connect(this, [this] { expire_off_screen(++screen_exits_); });
     if (plain_bubble()) plain_bubble_life();

@@ -54,16 +54,16 @@ void SimvolMundrel2::ready() {
     const std::string start = left ? "Start" : "StartRigth";
     auto* moves = kMoves.in(*this);
     if (!moves) return show();
-    aim_start(start, left);
+    if (g) aim_start(*g, *moves, start, left);
     moves->animation_started.connect(this, [this](const engine::VariantList&) { show(); });
     moves->play(start);
 }
 
-void SimvolMundrel2::aim_start(const std::string& start, bool left) {
-    const General* g = General::find(*this);
-    engine::Animation* a = kMoves.in(*this)->animation(start);
-    if (!g || !a || a->track_count() == 0 || a->track(0).key_count() < 2) return;
-    const float d = std::abs(g->player_pos.x - g->enemy_position.x);
+void SimvolMundrel2::aim_start(const General& g, engine::AnimationPlayer& moves,
+                               const std::string& start, bool left) {
+    engine::Animation* a = moves.animation(start);
+    if (!a || a->track_count() == 0 || a->track(0).key_count() < 2) return;
+    const float d = std::abs(g.player_pos.x - g.enemy_position.x);
     if (d >= kNear) return;  // far off: the scene's keys
     const float reach = d < kVeryNear ? d + kBeyond : d;
     a->track(0).set_key_value(1, engine::Vec2{left ? -reach : reach, 0});

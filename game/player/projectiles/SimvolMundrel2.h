@@ -8,7 +8,13 @@
 #include "engine/core/Task.h"
 #include "engine/render/Node2D.h"
 
+namespace engine {
+class AnimationPlayer;
+}  // namespace engine
+
 namespace game {
+
+class General;
 
 class SimvolMundrel2 final : public engine::Node2D {
     ENGINE_CLASS(SimvolMundrel2, engine::Node2D)
@@ -23,7 +29,8 @@ public:
     void ready() override;
 
 private:
-    void aim_start(const std::string& start, bool left);
+    void aim_start(const General& g, engine::AnimationPlayer& moves, const std::string& start,
+                   bool left);
     engine::Task<> touched();
 
     bool touched_ = false;
