@@ -90,7 +90,7 @@ void SceneTree::node_leaving(Node* n) {
 }
 
 const std::vector<Node*>& SceneTree::preorder() {
-    if (preorder_dirty_) {
+    if (preorder_version_ != structure_version_) {
         preorder_.clear();
         std::vector<Node*> stack{root_.get()};
         while (!stack.empty()) {
@@ -99,7 +99,7 @@ const std::vector<Node*>& SceneTree::preorder() {
             preorder_.push_back(n);
             for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
         }
-        preorder_dirty_ = false;
+        preorder_version_ = structure_version_;
     }
     return preorder_;
 }

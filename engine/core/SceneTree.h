@@ -105,10 +105,7 @@ public:
 
 private:
     friend class Node;
-    void structure_changed() {
-        preorder_dirty_ = true;
-        ++structure_version_;
-    }
+    void structure_changed() { ++structure_version_; }
     void node_leaving(Node* n);
     // Calls `each` for every node of the walk in pre-order (or its reverse)
     // as the tree stood at the start (callbacks may change it), skipping any
@@ -132,9 +129,9 @@ private:
     // the pass reaches them, so their pointers are compared, never followed.
     std::vector<Node*> left_in_pass_;
     std::vector<Node*> preorder_;
-    bool preorder_dirty_ = true;
     uint64_t structure_version_ = 0;
-    std::vector<Node*> walking_;   // the order a pass walks
+    uint64_t preorder_version_ = ~uint64_t{0};  // the shape preorder_ was made for
+    std::vector<Node*> walking_;                // the order a pass walks
     std::vector<Node*> walks_[3];  // by Walk: the nodes whose class overrides its callback
     uint64_t walks_version_ = ~uint64_t{0};
     std::vector<InputEvent> inputs_;

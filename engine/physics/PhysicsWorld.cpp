@@ -15,11 +15,16 @@ uint32_t watcher_of(uint64_t pair) {
 uint32_t seen_of(uint64_t pair) {
     return uint32_t(pair & 0xffffffffu);
 }
-// An object with every shape switched off meets nothing: its chain of
-// parents is not worth walking.
-bool all_off(const CollisionObject& o) {
-    return std::all_of(o.shapes().begin(), o.shapes().end(),
-                       [](const CollisionShape* s) { return s->disabled; });
+// Appends the object's enabled shapes as they stand on the canvas; false
+// when every shape is switched off (its chain of parents is not walked then).
+bool add_world_shapes(const CollisionObject& o, std::vector<ConvexShape>& out) {
+    const auto& own = o.shapes();
+    if (std::all_of(own.begin(), own.end(), [](const CollisionShape* s) { return s->disabled; }))
+        return false;
+    const Transform2D base = o.global_transform();
+    for (const CollisionShape* s : own)
+        if (!s->disabled) out.push_back(s->world_shape(base));
+    return true;
 }
 }  // namespace
 
@@ -58,6 +63,8 @@ void PhysicsWorld::snapshot() {
     for (const Entry& e : objects_) {
         CollisionObject* o = e.ref.get();
         if (!o) continue;
+        const size_t first = shapes_.size();
+        if (!add_world_shapes(*o, shapes_)) continue;
         Snapshot s{e.id,
                    o->collision_layer,
                    o->collision_mask,
@@ -65,8 +72,8 @@ void PhysicsWorld::snapshot() {
                    false,
                    false,
                    e.blocks,
+                   first,
                    shapes_.size(),
-                   0,
                    {},
                    {}};
         if (s.area) {
@@ -74,11 +81,6 @@ void PhysicsWorld::snapshot() {
             s.monitoring = a->monitoring;
             s.monitorable = a->monitorable;
         }
-        if (all_off(*o)) continue;
-        const Transform2D base = o->global_transform();
-        for (const CollisionShape* shape : o->shapes())
-            if (!shape->disabled) shapes_.push_back(shape->world_shape(base));
-        s.last = shapes_.size();
         s.min = shapes_[s.first].min;
         s.max = shapes_[s.first].max;
         for (size_t i = s.first + 1; i < s.last; ++i) {
@@ -187,11 +189,7 @@ void PhysicsWorld::blocking_shapes(uint32_t mask, std::vector<ConvexShape>& out)
     for (const Entry& e : objects_) {
         if (!e.blocks) continue;
         CollisionObject* o = e.ref.get();
-        if (!o || (o->collision_layer & mask) == 0) continue;
-        if (all_off(*o)) continue;
-        const Transform2D base = o->global_transform();
-        for (const CollisionShape* s : o->shapes())
-            if (!s->disabled) out.push_back(s->world_shape(base));
+        if (o && (o->collision_layer & mask) != 0) add_world_shapes(*o, out);
     }
 }
 
