@@ -52,8 +52,10 @@ public:
     Node* singleton(std::string_view name) const;
 
     Node* current_scene() const { return current_scene_; }
-    std::string current_scene_name() const {
-        return current_scene_ ? current_scene_->name() : std::string();
+    // Read on every tick: the name itself, valid until the scene changes.
+    const std::string& current_scene_name() const {
+        static const std::string none;
+        return current_scene_ ? current_scene_->name() : none;
     }
     // Replaces the current scene at once (the first scene, tests).
     Node* set_current_scene(std::unique_ptr<Node> scene);

@@ -15,7 +15,7 @@ using engine::Vec2;
 
 engine::Task<bool> EnemyCore::wait_out_time_stop() {
     bool waited = false;
-    while (g_->time_stop || g_->enemy_time_stop) {
+    while (g_->time_stopped()) {
         co_await engine::wait(0.1);
         waited = true;
     }

@@ -51,7 +51,7 @@ void Knife::ready() {
 void Knife::physics_process(double delta) {
     if (!g_ || spent_) return;
     if (is_big_count && sprite_) sprite_->scale.x = 1;
-    if (g_->time_stop || g_->enemy_time_stop) return;
+    if (g_->time_stopped()) return;
     move_and_slide(velocity * float(speed * delta * g_->enemy_time_scale));
 }
 
@@ -76,8 +76,7 @@ engine::Task<> Knife::hit_player() {
 
 engine::Task<> Knife::leave_after_screen() {
     co_await engine::wait(5.0);
-    co_await engine::poll_while(*this,
-                                [this] { return g_ && (g_->time_stop || g_->enemy_time_stop); });
+    co_await engine::poll_while(*this, [this] { return g_ && g_->time_stopped(); });
     queue_free();
 }
 

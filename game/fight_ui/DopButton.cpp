@@ -70,8 +70,7 @@ bool DopButton::is_barrage_slot(const General& g) const {
 void DopButton::tick(General& g) {
     enabled = !(g.grv_activated && attack_id == 3 && g.stand_number == zezid::Corvessa);
     if (!enabled && cooldown_idle()) play_cooldown(kDisabled);
-    const engine::Node* scene = tree() ? tree()->current_scene() : nullptr;
-    const bool training = scene && scene->name() == scenes::kTrainingArena.name;
+    const bool training = tree() && tree()->current_scene_name() == scenes::kTrainingArena.name;
     if ((g.enemy_health <= 0 || g.heart_points <= 0) && !training) barrage_end();
     ostravel_cancel_on_hit(g);
     if (g.arm_barrage_count >= kBarrageCap && g.barrage_activate && is_barrage_slot(g))

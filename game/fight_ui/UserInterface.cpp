@@ -91,8 +91,7 @@ void UserInterface::serve(General& g) {
         fight_panel_spawn();
         g.signal_create_fight_panel = false;
     }
-    const engine::Node* scene = tree()->current_scene();
-    if (scene && scene->name() == scenes::kTulvarMap.name) {
+    if (tree()->current_scene_name() == scenes::kTulvarMap.name) {
         update_tree_button(g);
         update_equip_button(g);
     }

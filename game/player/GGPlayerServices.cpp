@@ -46,7 +46,7 @@ void GGPlayer::on_item_box_entered(engine::Node* other) {
             break;
         }
     }
-    const bool time_held = g.time_stop || g.enemy_time_stop;
+    const bool time_held = g.time_stopped();
     if (other->is_in_group("Knife") && !time_held)
         if (Enemy* e = enemy()) e->knife_player_attack();
     if (other->is_in_group("KnifeBigCount")) {

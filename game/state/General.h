@@ -225,6 +225,8 @@ public:
     bool sorvane_enabled = false;
     double enemy_time_scale = 1.0;
     bool enemy_time_stop = false;
+    // The player's time stop or the boss's: whatever flies or waits stands still.
+    bool time_stopped() const { return time_stop || enemy_time_stop; }
     bool kd_end = false;
     bool metka_tree_enabled = true;
     bool bubble_go_ostravel_start_activate = false;

@@ -49,7 +49,7 @@ void BlackHoleBullet::ready() {
 }
 
 bool BlackHoleBullet::time_stopped() const {
-    return g_ && (g_->time_stop || g_->enemy_time_stop);
+    return g_ && g_->time_stopped();
 }
 
 void BlackHoleBullet::play_sound(const char* name) {

@@ -113,7 +113,7 @@ engine::AudioStreamPlayer* BulletAttack::sound(std::string_view player,
 }
 
 bool BulletAttack::time_stopped() const {
-    return g_ && (g_->time_stop || g_->enemy_time_stop);
+    return g_ && g_->time_stopped();
 }
 
 double BulletAttack::flight_speed() const {

@@ -66,7 +66,7 @@ void GRV::ready() {
 }
 
 bool GRV::time_stopped() const {
-    return g_ && (g_->time_stop || g_->enemy_time_stop);
+    return g_ && g_->time_stopped();
 }
 
 bool GRV::held() const {

@@ -49,7 +49,7 @@ void PLONKARA::ready() {
 }
 
 bool PLONKARA::time_stopped() const {
-    return g_ && (g_->time_stop || g_->enemy_time_stop);
+    return g_ && g_->time_stopped();
 }
 
 bool PLONKARA::held() const {

@@ -51,7 +51,7 @@ void SpinBall::ready() {
 }
 
 bool SpinBall::time_stopped() const {
-    return g_ && (g_->time_stop || g_->enemy_time_stop);
+    return g_ && g_->time_stopped();
 }
 
 engine::Task<> SpinBall::fly() {
