@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/CacheFlush.h"
 #include "bench/Percentiles.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/AudioStreamPlayer.h"
@@ -90,6 +91,14 @@ void near_track_end(engine::SceneTree& tree) {
     if (p && p->is_playing()) p->play(std::max(0.0, p->stream_length() - 1.5));
 }
 
+void timed_tick(ScriptedPlay& play, benchmark::State& state, std::vector<double>& us) {
+    const auto start = Clock::now();
+    play.tick();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    us.push_back(seconds * 1e6);
+}
+
 // range(0): 0 town, 1 arena; range(1): 1 paced at 60 Hz; range(2): 1 sound on.
 void BM_GameTick(benchmark::State& state) {
     const auto kind = state.range(0) ? ScriptedPlay::Scene::Arena : ScriptedPlay::Scene::Town;
@@ -111,11 +120,7 @@ void BM_GameTick(benchmark::State& state) {
                 due += period;
                 std::this_thread::sleep_until(due);
             }
-            const auto start = Clock::now();
-            play.tick();
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            state.SetIterationTime(seconds);
-            us.push_back(seconds * 1e6);
+            timed_tick(play, state, us);
         }
         bench::report_percentiles(state, us);
         state.counters["nodes"] = double(play.harness().tree().preorder().size());
@@ -125,6 +130,33 @@ void BM_GameTick(benchmark::State& state) {
     }
     engine::AudioServer::set_backend(nullptr);
 }
+
+// Back to back, every cache emptied before each tick: the cold cost of a tick
+// apart from what a sleep adds on top (lost translation buffers and branch
+// history). range(0): 0 town, 1 arena.
+void BM_GameTickCold(benchmark::State& state) {
+    engine::AudioServer::set_backend(std::make_shared<engine::NullAudioBackend>());
+    {
+        ScriptedPlay play(state.range(0) ? ScriptedPlay::Scene::Arena : ScriptedPlay::Scene::Town);
+        for (int i = 0; i < 120; ++i) play.tick();
+        std::vector<double> us;
+        us.reserve(size_t(state.max_iterations));
+        for (auto _ : state) {
+            bench::flush_process_caches();
+            timed_tick(play, state, us);
+        }
+        bench::report_percentiles(state, us);
+    }
+    engine::AudioServer::set_backend(nullptr);
+}
+BENCHMARK(BM_GameTickCold)
+    ->ArgName("arena")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // Back to back: a minute of play; paced: ten seconds of it.
 BENCHMARK(BM_GameTick)
     ->ArgNames({"arena", "paced", "sound"})
