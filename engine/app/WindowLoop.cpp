@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/app/SdlEventRouter.h"
-#include "engine/render/CanvasDrawer.h"
+#include "engine/render/CanvasFrame.h"
 #include "engine/render/DisplayService.h"
 #include "engine/render/SdlWindow.h"
 
@@ -29,7 +29,7 @@ int run_window(SceneTree& tree, const AppOptions& options, const std::string& ti
     }
     DisplayService& display = tree.service<DisplayService>();
     SdlEventRouter router(tree);
-    CanvasDrawer drawer;
+    CanvasFrame& frame = CanvasFrame::of(tree);
 
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -67,7 +67,7 @@ int run_window(SceneTree& tree, const AppOptions& options, const std::string& ti
 
         window->set_vsync(display.vsync_enabled());
         if (ticks > 0 || redraw) {
-            drawer.draw(tree, window->begin_frame());
+            frame.draw(tree, window->begin_frame());
             window->present();
             ++frames;
             redraw = false;

@@ -190,8 +190,10 @@ void SceneTree::step() {
         for (const InputEvent& e : events) {
             for (size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->input(*this, e);
             pass(Walk::Input, true, [&e](Node& n) { n.input(e); });
+            ++work_done_;
         }
     }
+    ++work_done_;
     // Index loops over the services: a hook may bring in another one.
     for (size_t i = 0; i < service_order_.size(); ++i) service_order_[i]->after_input(*this);
     // 3. Timers and waits.

@@ -70,6 +70,11 @@ public:
     double seconds() const { return double(tick_) * kTickSeconds; }
 
     void push_input(const InputEvent& event);
+    // Moves on each time the tree's own code may have changed the tree: after
+    // each input event handed out and when a tick goes on past its input.
+    // Equal figures with no structure change between: nothing of the tree ran.
+    uint64_t work_done() const { return work_done_; }
+    uint64_t structure_version() const { return structure_version_; }
     void call_deferred(Node* owner, std::function<void()> fn);
     void queue_free(Node* node);
 
@@ -126,6 +131,7 @@ private:
     std::unique_ptr<Node> pending_scene_;
     std::vector<NodeRef<Node>> singletons_;
     uint64_t tick_ = 0;
+    uint64_t work_done_ = 0;
     bool in_pass_ = false;
     // Nodes that left the tree while a pass ran: they may be gone by the time
     // the pass reaches them, so their pointers are compared, never followed.

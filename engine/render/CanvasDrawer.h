@@ -37,6 +37,8 @@ public:
     // The items of a frame in drawing order (last on top), without drawing
     // them: what touches are tested against. Valid until the next call.
     const std::vector<Drawn>& collect(SceneTree& tree);
+    // What the last draw or collect found.
+    const std::vector<Drawn>& drawn() const { return drawn_; }
 
 private:
     struct Item {

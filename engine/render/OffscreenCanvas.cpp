@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "engine/render/CanvasFrame.h"
+
 namespace engine {
 
 OffscreenCanvas::OffscreenCanvas(int width, int height) : width_(width), height_(height) {
@@ -35,7 +37,7 @@ void OffscreenCanvas::end_frame() {
 }
 
 void OffscreenCanvas::render(SceneTree& tree) {
-    drawer_.draw(tree, begin_frame());
+    CanvasFrame::of(tree).draw(tree, begin_frame());
     end_frame();
 }
 

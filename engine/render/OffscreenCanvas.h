@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/CanvasDrawer.h"
 #include "engine/render/SdlCanvas.h"
 
 struct SDL_Surface;
@@ -43,7 +42,6 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
-    CanvasDrawer drawer_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/NodeCast.h"
+#include "engine/render/CanvasFrame.h"
 #include "engine/ui/TouchControl.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ void UiInput::touch_down(SceneTree& tree, const InputEvent& event) {
             if (TouchControl* c = h.get()) c->touch_cancel(event.finger);
     }
     std::vector<NodeRef<TouchControl>> takers;
-    const auto& drawn = drawer_.collect(tree);
+    const auto& drawn = CanvasFrame::of(tree).items(tree);
     for (size_t i = drawn.size(); i-- > 0;) {
         const CanvasDrawer::Drawn& d = drawn[i];
         auto* control = node_cast<Control>(d.item);

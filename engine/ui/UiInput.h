@@ -14,7 +14,6 @@
 #include "engine/core/NodeRef.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/TreeService.h"
-#include "engine/render/CanvasDrawer.h"
 
 namespace engine {
 
@@ -38,7 +37,6 @@ private:
     void touch_down(SceneTree& tree, const InputEvent& event);
     void follow(SceneTree& tree, const InputEvent& event);
 
-    CanvasDrawer drawer_;
     std::map<int, std::vector<NodeRef<TouchControl>>> holders_;
     NodeRef<TouchControl> focus_;
 };
