@@ -23,6 +23,11 @@ bool upright(const Vec2 (&p)[4]) {
     return p[0].y == p[1].y && p[0].x == p[3].x && p[1].x > p[0].x && p[3].y > p[0].y;
 }
 
+// An upright rectangle mirrored left to right.
+bool mirrored_upright(const Vec2 (&p)[4]) {
+    return p[0].y == p[1].y && p[0].x == p[3].x && p[1].x < p[0].x && p[3].y > p[0].y;
+}
+
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 SDL_Rect whole_pixels(const Rect2& r) {
@@ -119,7 +124,16 @@ void SdlCanvas::draw_texture(std::string_view path, const Rect2& src, const Rect
     // A placeholder shows whole, whatever part of the real image was asked for.
     const Rect2 part =
         e.placeholder ? Rect2({}, e.size) : Rect2(src.position * e.density, src.size * e.density);
-    texture_quad(e.texture, part, e.size, quad(dst, xform), modulate);
+    const Quad q = quad(dst, xform);
+    if (software_ && mirrored_upright(q.p)) {
+        if (SDL_Texture* twin = textures_.mirrored(e.texture)) {
+            // The twin's columns run the other way, and so does the part of it.
+            const Rect2 flipped({e.size.x - part.end().x, part.position.y}, part.size);
+            texture_quad(twin, flipped, e.size, {{q.p[1], q.p[0], q.p[3], q.p[2]}}, modulate);
+            return;
+        }
+    }
+    texture_quad(e.texture, part, e.size, q, modulate);
 }
 
 void SdlCanvas::draw_texture_cells(std::string_view path, std::span<const TextureCell> cells,

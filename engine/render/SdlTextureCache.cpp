@@ -20,6 +20,8 @@ SdlTextureCache::~SdlTextureCache() {
     for (auto& [path, e] : detailed_)
         if (e.density > 1.0f) SDL_DestroyTexture(e.texture);
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+    for (auto& [texture, twin] : mirrored_)
+        if (twin) SDL_DestroyTexture(twin);
 }
 
 const SdlTextureCache::Entry& SdlTextureCache::get(std::string_view path) {
@@ -41,6 +43,56 @@ const SdlTextureCache::Entry& SdlTextureCache::get_detailed(std::string_view pat
         }
     }
     return detailed_.emplace(std::string(path), e).first->second;
+}
+
+SDL_Texture* SdlTextureCache::mirrored(SDL_Texture* texture) {
+    if (auto it = mirrored_.find(texture); it != mirrored_.end()) return it->second;
+    return mirrored_.emplace(texture, make_mirrored(texture)).first->second;
+}
+
+SDL_Texture* SdlTextureCache::make_mirrored(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return nullptr;
+    SDL_Texture* twin =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!twin) return nullptr;
+    // Made in the middle of a frame: whatever the frame draws into, and how,
+    // is put back as it was.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport, clip;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+
+    bool made = SDL_SetRenderTarget(renderer_, twin) == 0;
+    if (made) {
+        // Every texel as it is, alpha included.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        made = SDL_RenderCopyEx(renderer_, texture, nullptr, nullptr, 0.0, nullptr,
+                                SDL_FLIP_HORIZONTAL) == 0;
+    }
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetScale(renderer_, sx, sy);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!made) {
+        SDL_DestroyTexture(twin);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(twin, mode);
+    return twin;
 }
 
 SdlTextureCache::Entry SdlTextureCache::load(std::string_view path) {

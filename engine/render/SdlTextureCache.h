@@ -34,6 +34,11 @@ public:
     const Entry& get(std::string_view path);
     // The detailed twin when there is one, else what get() gives.
     const Entry& get_detailed(std::string_view path);
+    // A texture of this cache mirrored left to right, made on first use; null
+    // when it cannot be made. SDL's software renderer flips a texture by
+    // turning a copy of it on every draw, and blits a mirrored one as fast as
+    // any other.
+    SDL_Texture* mirrored(SDL_Texture* texture);
 
 private:
     struct Hash {
@@ -43,11 +48,14 @@ private:
     Entry load(std::string_view path);
     std::optional<Entry> load_file(const std::filesystem::path& file);
     const Entry& placeholder();
+    SDL_Texture* make_mirrored(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> detailed_;
     Entry placeholder_;
+    // Keyed by the cache's own textures, which live as long as the cache.
+    std::unordered_map<SDL_Texture*, SDL_Texture*> mirrored_;
 };
 
 }  // namespace engine

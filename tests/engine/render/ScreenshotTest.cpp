@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Control.h"
 #include "engine/render/Node2D.h"
 #include "engine/render/OffscreenCanvas.h"
 #include "engine/render/Sprite.h"
@@ -104,6 +105,43 @@ TEST(Screenshot, ALargeCanvasDrawsTheDetailedTwinOfASheet) {
     EXPECT_TRUE(near(small.pixel(100, 100), kYellow, 0.03f)) << "plain sheet at scale 1";
     EXPECT_TRUE(near(large.pixel(200, 200), kGreen, 0.03f)) << "twin's frame 1 at scale 2";
     EXPECT_TRUE(near(large.pixel(401, 201), kRed, 0.03f)) << "no twin: the plain texture";
+}
+
+// The software canvas draws mirrored sprites from a mirrored copy of their
+// texture, made the first time one is drawn, in the middle of a frame.
+TEST(Screenshot, AMirroredFrameShowsItsOwnTexelsAndLeavesTheFrameAsItWas) {
+    const Color kWhite{1, 1, 1, 1};
+    TestTextures textures;
+    const Color texels[] = {kRed, Color(0, 1, 0, 1), kBlue, kWhite};
+    textures.write("Textures/Test/Four.png", 4, 1, [&](int x, int) { return texels[x]; });
+    textures.write_solid("Textures/Test/Solid.png", 2, 2, kRed);
+    engine::SceneTree tree;
+    auto* scene = tree.set_current_scene(std::make_unique<engine::Node2D>());
+    auto* frame = scene->make_child<engine::Sprite>();
+    frame->texture = "Textures/Test/Four";
+    frame->hframes = 2;
+    frame->frame = 1;
+    frame->flip_h = true;
+    frame->position = {100, 100};
+    frame->scale = {10, 10};
+    // Half of this one hangs out of its clipping parent.
+    auto* box = scene->make_child<engine::Control>();
+    box->clip_contents = true;
+    box->position = {200, 50};
+    box->size = {20, 100};
+    auto* clipped = box->make_child<engine::Sprite>();
+    clipped->texture = "Textures/Test/Solid";
+    clipped->flip_h = true;
+    clipped->position = {0, 20};
+    clipped->scale = {20, 20};
+    engine::OffscreenCanvas canvas;
+    for (int pass = 0; pass < 2; ++pass) {
+        canvas.render(tree);
+        EXPECT_TRUE(near(canvas.pixel(95, 100), kWhite, 0.03f)) << "frame 1's right texel, left";
+        EXPECT_TRUE(near(canvas.pixel(105, 100), kBlue, 0.03f)) << "frame 1's left texel, right";
+        EXPECT_TRUE(near(canvas.pixel(210, 70), kRed, 0.03f)) << "inside the clip";
+        EXPECT_TRUE(near(canvas.pixel(190, 70), Color(0, 0, 0, 1), 0.03f)) << "clipped away";
+    }
 }
 
 }  // namespace
