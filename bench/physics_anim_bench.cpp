@@ -22,9 +22,9 @@ public:
     using Area::Area;
     Vec2 velocity;
     void physics_process(double delta) override {
-        position += velocity * float(delta);
-        if (position.x < 0 || position.x > 640) velocity.x = -velocity.x;
-        if (position.y < 0 || position.y > 360) velocity.y = -velocity.y;
+        set_position(position() + velocity * float(delta));
+        if (position().x < 0 || position().x > 640) velocity.x = -velocity.x;
+        if (position().y < 0 || position().y > 360) velocity.y = -velocity.y;
     }
 };
 
@@ -96,9 +96,9 @@ void BM_TickOfAreasAndAnimations(benchmark::State& state) {
         } else {
             area = scene->make_child<engine::Area>("Area" + std::to_string(i));
         }
-        area->position = at;
-        area->rotation = float(rng.randf_range(0, 3.14));
-        if (i % 7 == 0) area->scale = {-1, 1};
+        area->set_position(at);
+        area->set_rotation(float(rng.randf_range(0, 3.14)));
+        if (i % 7 == 0) area->set_scale({-1, 1});
         if (i % 3 == 0) area->add_to_group("Enemy");
         add_shape(*area, rng);
         // 25 more areas move by animation: the first 25 players drive them.

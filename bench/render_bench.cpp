@@ -57,14 +57,14 @@ struct BusyCanvas {
             s->texture = "Textures/Bench/Sheet";
             s->hframes = 2;
             s->frame = i % 2;
-            s->position = {float(random.randf_range(0, 640)), float(random.randf_range(0, 360))};
-            if (i % 5 == 0) s->rotation = float(random.randf_range(0, 6.28));
+            s->set_position({float(random.randf_range(0, 640)), float(random.randf_range(0, 360))});
+            if (i % 5 == 0) s->set_rotation(float(random.randf_range(0, 6.28)));
             if (i % 5 == 1) s->flip_h = true;
         }
         for (int i = 0; i < 50; ++i) {
             auto* l = scene->make_child<engine::Label>();
             l->set_text("Урон " + std::to_string(i * 17) + " · опыт");
-            l->position = {float(i % 5) * 120.0f, float(i / 5) * 34.0f};
+            l->set_position({float(i % 5) * 120.0f, float(i / 5) * 34.0f});
             l->size = {120, 30};
         }
     }

@@ -80,6 +80,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
     c->name_ = unique_child_name(c->name_, c);
     c->parent_ = this;
     children_.push_back(std::move(child));
+    c->parent_changed();
     if (tree_) {
         tree_->structure_changed();
         c->propagate_enter(tree_);
@@ -102,6 +103,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    out->parent_changed();
     return out;
 }
 

@@ -134,6 +134,10 @@ public:
 
 protected:
     void add_kind(uint32_t kind) { kinds_ |= kind; }
+    // Told once the node has been given a parent or taken from one, before it
+    // enters or after it has left the tree: whatever it keeps from its
+    // ancestors is stale.
+    virtual void parent_changed() {}
 
 private:
     friend class SceneTree;

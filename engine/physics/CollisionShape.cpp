@@ -54,7 +54,7 @@ ConvexShape CollisionShape::world_shape() const {
 }
 
 ConvexShape CollisionShape::world_shape(const Transform2D& owner_global) const {
-    const Made now{owner_global, position, scale, extents, rotation, radius, height, kind};
+    const Made now{owner_global, position(), scale(), extents, rotation(), radius, height, kind};
     if (has_shape_ && now == made_) return shape_;
     const Transform2D xf = owner_global * local_transform();
     switch (kind) {

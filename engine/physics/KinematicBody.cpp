@@ -5,7 +5,6 @@
 #include "engine/core/SceneTree.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/TransformMemo.h"
 
 namespace engine {
 
@@ -32,17 +31,13 @@ void KinematicBody::slide_to(Vec2 target) {
 }
 
 bool KinematicBody::slide(Vec2 motion, Vec2& velocity) {
-    Vec2 start;
     bool met = false;
     walls_.clear();
     own_.clear();
-    {
-        const TransformMemo memo;
-        start = global_position();
-        if (world()) world()->blocking_shapes(collision_mask, walls_);
-        for (const CollisionShape* s : shapes())
-            if (!s->disabled) own_.push_back(s->world_shape());
-    }
+    const Vec2 start = global_position();
+    if (world()) world()->blocking_shapes(collision_mask, walls_);
+    for (const CollisionShape* s : shapes())
+        if (!s->disabled) own_.push_back(s->world_shape());
     if (walls_.empty() || own_.empty()) {
         set_global_position(start + motion);
         return false;

@@ -4,7 +4,6 @@
 
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
-#include "engine/render/TransformMemo.h"
 
 namespace engine {
 
@@ -57,7 +56,6 @@ CollisionObject* PhysicsWorld::find(uint32_t id) const {
 }
 
 void PhysicsWorld::snapshot() {
-    const TransformMemo memo;
     snaps_.clear();
     shapes_.clear();
     for (const Entry& e : objects_) {
@@ -185,7 +183,6 @@ void PhysicsWorld::blocking_shapes(uint32_t mask, std::vector<ConvexShape>& out)
                            shapes_.begin() + ptrdiff_t(s.last));
         return;
     }
-    const TransformMemo memo;
     for (const Entry& e : objects_) {
         if (!e.blocks) continue;
         CollisionObject* o = e.ref.get();

@@ -5,7 +5,6 @@
 #include "engine/render/CanvasService.h"
 #include "engine/render/Control.h"
 #include "engine/render/Node2D.h"
-#include "engine/render/TransformMemo.h"
 
 namespace engine {
 
@@ -61,32 +60,27 @@ namespace {
 }
 }  // namespace
 
-Transform2D CanvasItem::global_transform() const {
-    const uint64_t memo = TransformMemo::stamp();
-    if (memo && memo_stamp_ == memo) return memo_;
-    // Up the chain to its top, or to an item the memo already knows, then
-    // down again multiplying: the same products, in the same order, as
-    // asking each parent first, without a call a level.
-    constexpr size_t kDeepest = 32;
-    const CanvasItem* chain[kDeepest];
-    size_t depth = 0;
-    const CanvasItem* above = this;
-    for (; above && depth < kDeepest; above = above->parent_item()) {
-        if (depth > 0 && memo && above->memo_stamp_ == memo) break;
-        chain[depth++] = above;
+Transform2D CanvasItem::refresh_global_transform() const {
+    const CanvasItem* parent = parent_item();
+    global_ = parent ? parent->global_transform() * own_transform(*this) : own_transform(*this);
+    global_dirty_ = false;
+    return global_;
+}
+
+void CanvasItem::mark_subtree_stale() {
+    global_dirty_ = true;
+    for (size_t i = 0, n = child_count(); i < n; ++i) {
+        Node* c = child(i);
+        // A child that is no canvas item starts a chain of its own.
+        if (!(c->kinds() & NodeKind::kCanvasItem)) continue;
+        auto* item = static_cast<CanvasItem*>(c);
+        if (!item->global_dirty_) item->mark_subtree_stale();
     }
-    // A chain deeper than the array goes on from its top part's own answer.
-    const bool based = above != nullptr;
-    Transform2D t = based ? above->global_transform() : Transform2D{};
-    for (size_t i = depth; i-- > 0;) {
-        const CanvasItem* c = chain[i];
-        t = (based || i + 1 < depth) ? t * own_transform(*c) : own_transform(*c);
-        if (memo) {
-            c->memo_ = t;
-            c->memo_stamp_ = memo;
-        }
-    }
-    return t;
+}
+
+void CanvasItem::transform_changed() {
+    ++transform_version_;
+    if (!global_dirty_) mark_subtree_stale();
 }
 
 Transform2D CanvasItem::screen_transform() const {

@@ -2,6 +2,9 @@
 // Anything drawn on the canvas: visibility and tint, both inherited from
 // canvas-item parents, and a draw order. A non-canvas parent (a plain Node, a
 // canvas layer) starts a fresh chain of transforms and tints.
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Node.h"
 #include "engine/core/NodeKind.h"
@@ -35,9 +38,16 @@ public:
 
     // The item's own transform in its parent's space (identity for non-2D items).
     virtual Transform2D local_transform() const { return {}; }
-    // From the top of the chain down, so a TransformMemo's shared parents
-    // give the very same figures as a fresh walk.
-    Transform2D global_transform() const;
+    // The parent's global transform times the local one, kept until the item,
+    // an ancestor or the chain itself changes: the products are the same, in
+    // the same order, as walking the chain from its top down.
+    Transform2D global_transform() const {
+        return global_dirty_ ? refresh_global_transform() : global_;
+    }
+    // Moves on each time any item's transform changes or an item is moved to,
+    // or taken from, a parent: a picture of where things were drawn is still
+    // good while it stands still.
+    static uint64_t transform_version() { return transform_version_; }
     // Local space to the canvas as the item is drawn and touched: through the
     // canvas layer above it or, outside any layer, the current camera.
     Transform2D screen_transform() const;
@@ -55,11 +65,29 @@ public:
 
     Signal visibility_changed;
 
+protected:
+    // For a setter whose value feeds local_transform(), once the value really
+    // changed: this item's and its canvas-item descendants' kept transforms
+    // are stale.
+    void transform_changed();
+    // Bit for bit, so a sign of zero written over its opposite still counts
+    // as a change the products can show.
+    template <class T>
+    static bool same_bits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    void parent_changed() override { transform_changed(); }
+
 private:
+    Transform2D refresh_global_transform() const;
+    void mark_subtree_stale();
+
     bool visible_ = true;
-    // The global transform as of the TransformMemo stamped `memo_stamp_`.
-    mutable Transform2D memo_;
-    mutable uint64_t memo_stamp_ = 0;
+    // A stale item's descendants are all stale too, so marking a subtree
+    // stops at an item already marked.
+    mutable bool global_dirty_ = true;
+    mutable Transform2D global_;
+    static inline uint64_t transform_version_ = 0;
 };
 
 template <>

@@ -3,7 +3,7 @@
 namespace engine {
 
 ENGINE_REGISTER(Control) {
-    cls.property("position", &Control::position);
+    cls.property("position", &Control::position, &Control::set_position);
     cls.property("size", &Control::size);
     cls.property("input_filter", &Control::input_filter);
     cls.property("clip_contents", &Control::clip_contents);
@@ -14,7 +14,7 @@ ENGINE_REGISTER(Control) {
 
 void Control::set_global_position(Vec2 p) {
     CanvasItem* parent = parent_item();
-    position = parent ? parent->global_transform().affine_inverse().xform(p) : p;
+    set_position(parent ? parent->global_transform().affine_inverse().xform(p) : p);
 }
 
 }  // namespace engine

@@ -16,21 +16,30 @@ class Control : public CanvasItem {
     ENGINE_CLASS(Control, CanvasItem)
 public:
     Control() { add_kind(NodeKind::kControl); }
-    Vec2 position;
+    Vec2 position() const { return position_; }
+    void set_position(Vec2 p) {
+        if (same_bits(p, position_)) return;
+        position_ = p;
+        transform_changed();
+    }
     Vec2 size;
     // Pictures and texts let touches through; the touch controls stop them.
     InputFilter input_filter = InputFilter::Ignore;
     // Draws the control and everything under it only inside its rectangle.
     bool clip_contents = false;
 
-    Rect2 rect() const { return {position, size}; }
+    Rect2 rect() const { return {position_, size}; }
     // The rectangle on the canvas (ignoring any rotation of its parents).
     Rect2 global_rect() const { return {global_position(), size}; }
     Vec2 global_position() const { return global_transform().origin; }
     void set_global_position(Vec2 p);
     Transform2D local_transform() const final {
-        return {Vec2{1.0f, 0.0f}, Vec2{0.0f, 1.0f}, position};
+        return {Vec2{1.0f, 0.0f}, Vec2{0.0f, 1.0f}, position_};
     }
+
+private:
+    // Behind a setter so that the kept global transforms hear of every move.
+    Vec2 position_;
 };
 
 template <>

@@ -9,16 +9,31 @@ class Node2D : public CanvasItem {
     ENGINE_CLASS(Node2D, CanvasItem)
 public:
     Node2D() { add_kind(NodeKind::kNode2D); }
-    Vec2 position;
-    float rotation = 0.0f;  // radians
-    Vec2 scale{1.0f, 1.0f};
+    Vec2 position() const { return position_; }
+    void set_position(Vec2 p) {
+        if (same_bits(p, position_)) return;
+        position_ = p;
+        transform_changed();
+    }
+    float rotation() const { return rotation_; }  // radians
+    void set_rotation(float radians) {
+        if (same_bits(radians, rotation_)) return;
+        rotation_ = radians;
+        transform_changed();
+    }
+    Vec2 scale() const { return scale_; }
+    void set_scale(Vec2 s) {
+        if (same_bits(s, scale_)) return;
+        scale_ = s;
+        transform_changed();
+    }
     // Children drawn in order of their y (feet) rather than tree order.
     bool y_sort_enabled = false;
 
     float rotation_degrees() const;
     void set_rotation_degrees(float degrees);
     Transform2D local_transform() const final {
-        return Transform2D::from_parts(position, rotation, scale);
+        return Transform2D::from_parts(position_, rotation_, scale_);
     }
 
     Vec2 global_position() const { return global_transform().origin; }
@@ -28,6 +43,12 @@ public:
     // A point of this node's space in canvas (global) space and back.
     Vec2 to_global(Vec2 local) const { return global_transform().xform(local); }
     Vec2 to_local(Vec2 global) const { return global_transform().affine_inverse().xform(global); }
+
+private:
+    // Behind setters so that the kept global transforms hear of every change.
+    Vec2 position_;
+    float rotation_ = 0.0f;
+    Vec2 scale_{1.0f, 1.0f};
 };
 
 template <>

@@ -70,7 +70,7 @@ void TileMap::build_walls() {
     auto walls = std::make_unique<StaticBody>(kWalls);
     for (const Rect2& r : rects) {
         auto shape = std::make_unique<CollisionShape>();
-        shape->position = r.center();
+        shape->set_position(r.center());
         shape->extents = r.size * 0.5f;
         walls->add_child(std::move(shape));
     }

@@ -35,7 +35,7 @@ void GridContainer::fit_children() {
         y += separation.y;
     }
     for (size_t i = 0; i < cells_.size(); ++i)
-        cells_[i]->position = {cols_[i % cols], rows_[i / cols]};
+        cells_[i]->set_position({cols_[i % cols], rows_[i / cols]});
     size = cells_.empty() ? Vec2{} : Vec2{x - separation.x, y - separation.y};
 }
 

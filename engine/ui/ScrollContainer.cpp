@@ -43,7 +43,7 @@ void ScrollContainer::set_offsets(Vec2 offsets) {
     const Vec2 range = scroll_range();
     scroll_h_ = std::clamp(int(std::trunc(offsets.x)), 0, int(range.x));
     scroll_v_ = std::clamp(int(std::trunc(offsets.y)), 0, int(range.y));
-    if (Control* c = content()) c->position = {-float(scroll_h_), -float(scroll_v_)};
+    if (Control* c = content()) c->set_position({-float(scroll_h_), -float(scroll_v_)});
 }
 
 void ScrollContainer::set_scroll_horizontal(double offset) {

@@ -37,8 +37,8 @@ void BarrageArmEnemy::ready() {
     const engine::Vec2 aim =
         g_->enemy_position - engine::Vec2{0, 55} + engine::Vec2{left ? -150.0f : 150.0f, 0};
     const engine::Vec2 d = aim - global_position();
-    rotation = std::atan2(d.y, d.x) + (left ? float(M_PI) : 0.0f);
-    scale.x = left ? -std::abs(scale.x) : std::abs(scale.x);
+    set_rotation(std::atan2(d.y, d.x) + (left ? float(M_PI) : 0.0f));
+    set_scale({left ? -std::abs(scale().x) : std::abs(scale().x), scale().y});
     is_up = engine::Random::global().randi_range(0, 1);
     z_index = is_up == 1 ? 3 : 1;
     if (auto* sprite = kSprite.in(*this)) {

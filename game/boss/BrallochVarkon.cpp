@@ -67,7 +67,7 @@ void BrallochVarkon::ready() {
 
 // It passes through walls: it moves by its position, not by a slide.
 void BrallochVarkon::physics_process(double delta) {
-    position = position + velocity * float(speed * delta * delta);
+    set_position(position() + velocity * float(speed * delta * delta));
 }
 
 void BrallochVarkon::on_dust(engine::Node* area) {
@@ -92,7 +92,7 @@ engine::Task<> BrallochVarkon::land() {
         auto blast = engine::SceneLibrary::instantiate(boss_scene::kExplosion);
         if (blast && parent()) {
             if (auto* n = dynamic_cast<engine::Node2D*>(blast.get())) {
-                n->scale = {3, 3};
+                n->set_scale({3, 3});
                 n->z_index = 100;
             }
             engine::Node* added = parent()->add_child(std::move(blast));

@@ -229,10 +229,10 @@ void VarkonEnemy::turn() {
         return;
     const float x = global_position().x;
     if (x > g.player_pos_start_erase.x && direct_text == "Right") {
-        scale.x = -scale.x;
+        set_scale({-scale().x, scale().y});
         direct_text = "Left";
     } else if (x < g.player_pos_start_erase.x && direct_text == "Left") {
-        scale.x = -scale.x;
+        set_scale({-scale().x, scale().y});
         direct_text = "Right";
     }
 }

@@ -233,7 +233,7 @@ void VarkonEnemy::pre_attack() {
     const double r = random_.randf();
     const float dy = g.player_pos.y - global_position().y;
     if (distance_to(g.player_pos) >= 80 || !(dy > -40 && dy < 40) || warning_activate) return;
-    if (block_activate || dashed || g.player_scale == double(scale.x)) return;
+    if (block_activate || dashed || g.player_scale == double(scale().x)) return;
     const double block = rage_mode ? 0.3 : 0.2;
     const double back = rage_mode ? 0.8 : 0.9;
     const double up_from = rage_mode ? 0.4 : 0.5;

@@ -104,7 +104,7 @@ engine::Task<> VarkonEnemy::death_cutscene_start() {
     g.interface_disabled = true;
     set_global_position(g.player_pos + Vec2{80, 0});
     if (direct_text != "Left") {
-        scale.x = -scale.x;
+        set_scale({-scale().x, scale().y});
         direct_text = "Left";
     }
     kDeathVarkonCutscene(player());

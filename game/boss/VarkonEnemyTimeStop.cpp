@@ -92,7 +92,7 @@ void VarkonEnemy::spawn_knife_ring_knife(float radius, int i) {
     spawn(effect_scene::kKnife, parent(), at, 1, [v](engine::Node& knife) {
         knife.set("is_big_count", true);
         knife.set("velocity", v);
-        if (auto* n = dynamic_cast<engine::Node2D*>(&knife)) n->rotation = std::atan2(v.y, v.x);
+        if (auto* n = dynamic_cast<engine::Node2D*>(&knife)) n->set_rotation(std::atan2(v.y, v.x));
     });
 }
 

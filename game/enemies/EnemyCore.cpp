@@ -255,7 +255,7 @@ void EnemyCore::show_status_look() {
 
 void EnemyCore::place_status_row() {
     const auto n = float(g_->enemy_current_status.size());
-    status_row_->position.x = -8.0f * (n - 1.0f);
+    status_row_->set_position({-8.0f * (n - 1.0f), status_row_->position().y});
 }
 
 void EnemyCore::measure_bounds(Vec2 top, Vec2 bottom) {

@@ -38,7 +38,7 @@ void EnemyCore::pre_attack() {
     const double r = random_.randf();
     const Vec2 d = g.player_pos - global_position();
     if (std::hypot(d.x, d.y) >= 100 || !(d.y > -40 && d.y < 40) || warning_activate) return;
-    if (block_activate || dashed || g.player_scale == double(scale.x)) return;
+    if (block_activate || dashed || g.player_scale == double(scale().x)) return;
     if (r < 0.2)
         block_for_a_while();
     else if (r > 0.9)
@@ -94,7 +94,7 @@ engine::Task<> EnemyCore::kaboom_steps() {
     g_->remove_status(kStatusBomb);
     spawn(effect_scene::kExplosionBigDamage, parent(), global_position() - Vec2{0, 60}, 3,
           [](engine::Node& blast) {
-              if (auto* n = dynamic_cast<engine::Node2D*>(&blast)) n->scale = {0.3f, 0.3f};
+              if (auto* n = dynamic_cast<engine::Node2D*>(&blast)) n->set_scale({0.3f, 0.3f});
               blast.set("speed_scale", 0.5);
           });
     g_->bomb_enemy_activated = false;

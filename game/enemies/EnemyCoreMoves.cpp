@@ -231,7 +231,8 @@ void EnemyCore::on_ghost_timeout() {
     const bool left = direct_text == "Left";
     spawn(effect_scene::kDashGhostEffectEnemy, parent(), global_position(), 0,
           [left](engine::Node& n) {
-              if (auto* s = dynamic_cast<engine::Node2D*>(&n)) s->scale.x = left ? -1.0f : 1.0f;
+              if (auto* s = dynamic_cast<engine::Node2D*>(&n))
+                  s->set_scale({left ? -1.0f : 1.0f, s->scale().y});
           });
 }
 
@@ -242,10 +243,10 @@ void EnemyCore::povorot_reset() {
         return;
     const float x = global_position().x;
     if (x > g.player_pos.x && direct_text != "Left") {
-        scale.x = -scale.x;
+        set_scale({-scale().x, scale().y});
         direct_text = "Left";
     } else if (x < g.player_pos.x && direct_text != "Right") {
-        scale.x = -scale.x;
+        set_scale({-scale().x, scale().y});
         direct_text = "Right";
     }
 }

@@ -8,7 +8,7 @@ ENGINE_REGISTER(EnemyKnifeTexture) {}
 
 void EnemyKnifeTexture::ready() {
     const General* g = General::find(*this);
-    scale.x = g && g->enemy_direct == "Left" ? -1.0f : 1.0f;
+    set_scale({g && g->enemy_direct == "Left" ? -1.0f : 1.0f, scale().y});
 }
 
 }  // namespace game

@@ -216,10 +216,10 @@ void FightLoopEnemy::face() {
     const float x = global_position().x;
     const float target = g.player_pos_start_erase.x;
     if (x > target && direct_text != "Left") {
-        scale.x *= -1;
+        set_scale({-scale().x, scale().y});
         direct_text = "Left";
     } else if (x < target && direct_text != "Right") {
-        scale.x *= -1;
+        set_scale({-scale().x, scale().y});
         direct_text = "Right";
     }
 }

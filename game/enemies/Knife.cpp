@@ -50,7 +50,7 @@ void Knife::ready() {
 
 void Knife::physics_process(double delta) {
     if (!g_ || spent_) return;
-    if (is_big_count && sprite_) sprite_->scale.x = 1;
+    if (is_big_count && sprite_) sprite_->set_scale({1, sprite_->scale().y});
     if (g_->time_stopped()) return;
     move_and_slide(velocity * float(speed * delta * g_->enemy_time_scale));
 }

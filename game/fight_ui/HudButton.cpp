@@ -22,8 +22,10 @@ void HudButton::ready() {
 
 void HudButton::place_graphic() {
     const float drop = looks_pressed() ? kPressedDrop : 0.0f;
-    if (auto* group = graphic_.at(this, kGraphic.path())) group->position.y = drop;
-    if (auto* icon = icon_.at(this, kIcon.path())) icon->position.y = kIconY + drop;
+    if (auto* group = graphic_.at(this, kGraphic.path()))
+        group->set_position({group->position().x, drop});
+    if (auto* icon = icon_.at(this, kIcon.path()))
+        icon->set_position({icon->position().x, kIconY + drop});
 }
 
 General* HudButton::general() const {

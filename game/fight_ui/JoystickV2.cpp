@@ -80,7 +80,7 @@ void JoystickV2::steer(engine::Vec2 at) {
 
 void JoystickV2::let_go() {
     if (engine::Sprite* k = knob()) {
-        k->position = kKnobRest;
+        k->set_position(kKnobRest);
         k->frame = 0;
     }
     move_vector_ = {};

@@ -119,7 +119,7 @@ void UserInterface::update_tree_button(const General& g) {
     button->set_visible(g.tree_mini_game_collision && quest_held && games_left);
     if (!button->visible()) return;
     const auto* equip = kEquip.in(*this);
-    button->position = equip && equip->visible() ? kTreeBesideEquip : kTreeAlone;
+    button->set_position(equip && equip->visible() ? kTreeBesideEquip : kTreeAlone);
 }
 
 void UserInterface::update_equip_button(const General& g) {

@@ -363,7 +363,7 @@ void GGPlayer::physics_process(double delta) {
         body_anim_->speed_scale = has(body_now, "Move") ? g.run_scale : 1.0;
     g.player_current_frame = body_->frame + 1;
     const bool enemy_near = (global_position() - g.enemy_position).length() < 80.0f;
-    bullet_create_->position = enemy_near ? Vec2{0, -64} : Vec2{-48, -64};
+    bullet_create_->set_position(enemy_near ? Vec2{0, -64} : Vec2{-48, -64});
     if (!g.combo_enemy_timer.is_stopped() || !player_block_all_timer_->is_stopped())
         g.player_block_all = true;
     if (g.bubble_go_ostravel_start_activate && !g.attacked && !g.enemy_cutscene_activate)
@@ -375,8 +375,8 @@ void GGPlayer::physics_process(double delta) {
     if (has(body_anim_->current_animation(), "Move") && locked && !g.attacked)
         body_anim_->play(g.bubble_go_ostravel_start_activate ? "GarrowinAct1Nail" : "IdleBEZ");
     g.player_pos_start_erase = g.player_pos;
-    g.player_warning_position = warning_position_->position;
-    g.player_scale = scale.x;
+    g.player_warning_position = warning_position_->position();
+    g.player_scale = scale().x;
     if (!g.attacked) movement(delta);
     stand_animation();
     move_stand_anim();
@@ -397,7 +397,7 @@ void GGPlayer::physics_process(double delta) {
     measure_bounds();
     g.cam_pos_player = anchor_->global_position();
     if (walk_) walk_->set_pitch_scale(g.run_activate ? 1.2f : 1.0f);
-    anchor_->position = {19, 39};
+    anchor_->set_position({19, 39});
     settled_ = global_position();
 }
 
@@ -538,7 +538,7 @@ bool GGPlayer::facing_left() const {
 }
 
 void GGPlayer::mirror() {
-    scale.x = -scale.x;
+    set_scale({-scale().x, scale().y});
 }
 
 bool GGPlayer::nail_stand() const {

@@ -120,13 +120,13 @@ void GGPlayer::place_marks() {
     const General& g = *g_;
     coin_mark_->set_visible(g.stand_number == 11 && !g.coin_cv_kd_enabled &&
                             !g.enemy_cutscene_activate);
-    coin_mark_->position.x = -200;
+    coin_mark_->set_position({-200, coin_mark_->position().y});
     const float dx = g.player_pos.x - g.enemy_position.x;
     const float dy = g.player_pos.y - g.enemy_position.y;
     const bool in_front = (dx < 0 && !facing_left()) || (dx >= 0 && facing_left());
     const bool reach = -50 < dy && dy < 50 && std::abs(dx) <= 100 && in_front;
-    tree_spawn_->position.x = reach ? -std::abs(dx) : -103.0f;
-    tree_mark_->position.x = tree_spawn_->position.x;
+    tree_spawn_->set_position({reach ? -std::abs(dx) : -103.0f, tree_spawn_->position().y});
+    tree_mark_->set_position({tree_spawn_->position().x, tree_mark_->position().y});
     tree_mark_->set_visible(g.metka_tree_enabled && !g.enemy_cutscene_activate &&
                             g.stand_number == 3);
 }

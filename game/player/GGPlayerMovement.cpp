@@ -218,7 +218,7 @@ void GGPlayer::on_ghost_timeout() {
     if (auto* ghost =
             engine::node_cast<engine::Node2D>(spawn(scenes::kDashGhostEffect, parent()))) {
         ghost->set_global_position(global_position());
-        ghost->scale.x = facing_left() ? 1.0f : -1.0f;
+        ghost->set_scale({facing_left() ? 1.0f : -1.0f, ghost->scale().y});
     }
 }
 

@@ -57,7 +57,7 @@ void BlackLinesVertical::end_lines() {
     engine::Animation* end = a->animation("End");
     if (!end) return;
     for (size_t i = 0; i < std::size(kEndTrackBars) && i < end->track_count(); ++i)
-        if (auto* bar = kEndTrackBars[i].in(*this)) end->track(i).set_key_value(0, bar->position);
+        if (auto* bar = kEndTrackBars[i].in(*this)) end->track(i).set_key_value(0, bar->position());
     a->stop();
     a->play("End");
 }

@@ -86,7 +86,7 @@ void add_beside(GGPlayer& p, const engine::SceneId& scene, Vec2 at,
     auto made = engine::SceneLibrary::instantiate(scene.path);
     auto* piece = dynamic_cast<engine::Node2D*>(made.get());
     if (!parent || !piece) return;
-    piece->position = parent->to_local(at);
+    piece->set_position(parent->to_local(at));
     if (configure) configure(*piece);
     parent->add_child(std::move(made));
 }

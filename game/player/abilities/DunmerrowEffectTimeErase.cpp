@@ -24,7 +24,7 @@ void DunmerrowEffectTimeErase::ready() {
     engine::AnimatedSprite* sprite = kSprite.in(*this);
     if (!sprite) return;
     if (tree())
-        sprite->scale = sprite_scale(tree()->service<engine::DisplayService>().screen_size());
+        sprite->set_scale(sprite_scale(tree()->service<engine::DisplayService>().screen_size()));
     sprite->animation_finished.connect(this, [this] { queue_free(); });
     sprite->set_animation("default");
     sprite->set_animation_frame(0);

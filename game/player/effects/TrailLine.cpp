@@ -14,7 +14,7 @@ void TrailLine::process(double) {
     if (!holder) return;
     // Pinned to the scene's origin, so its points are scene coordinates.
     set_global_position({0, 0});
-    rotation = -holder->global_rotation();
+    set_rotation(-holder->global_rotation());
     points.push_back(holder->global_position());
     const size_t most = leng > 0 ? size_t(leng) : 0;
     if (points.size() > most) points.erase(points.begin(), points.end() - long(most));

@@ -55,7 +55,7 @@ void BarrageArm::ready() {
     pick_look();
     velocity = {left ? -1.0f : 1.0f, 0};
     // The sheet's fists point the other way; the turn points them.
-    scale.x = -1;
+    set_scale({-1, scale().y});
     hit_area_ = kHitArea.in(*this);
     if (hit_area_)
         hit_area_->area_entered.connect(this, [this](const engine::VariantList& v) {
@@ -72,7 +72,7 @@ void BarrageArm::aim(bool left) {
     const engine::Vec2 target =
         g_->player_pos - kAimRaise + engine::Vec2{left ? -kAimAhead : kAimAhead, 0};
     const engine::Vec2 d = target - global_position();
-    rotation = std::atan2(d.y, d.x);
+    set_rotation(std::atan2(d.y, d.x));
 }
 
 void BarrageArm::pick_look() {

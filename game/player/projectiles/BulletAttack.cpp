@@ -126,12 +126,14 @@ double BulletAttack::flight_speed() const {
 void BulletAttack::place_texture() {
     // The sheet is drawn flying left; it faces the way the player faced when it
     // left, even where the shot then flies by the enemy's facing (the hole nail).
-    texture_->scale.x = std::abs(texture_->scale.x) * (g_->player_direct == "right" ? -1.0f : 1.0f);
+    texture_->set_scale(
+        {std::abs(texture_->scale().x) * (g_->player_direct == "right" ? -1.0f : 1.0f),
+         texture_->scale().y});
     // Thrown knives scatter a little about their line.
     if (g_->stand_number == zezid::Kelvane) {
         engine::Random& r = engine::Random::global();
-        texture_->position = {float(r.randi_range(-kKnifeScatter, kKnifeScatter)),
-                              float(r.randi_range(-kKnifeScatter, kKnifeScatter))};
+        texture_->set_position({float(r.randi_range(-kKnifeScatter, kKnifeScatter)),
+                                float(r.randi_range(-kKnifeScatter, kKnifeScatter))});
     }
 }
 

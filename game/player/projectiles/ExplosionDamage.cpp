@@ -25,7 +25,7 @@ ExplosionDamage* ExplosionDamage::spawn(const engine::SceneId& scene, engine::No
     if (!blast) return nullptr;
     parent->add_child(std::move(made));
     blast->set_global_position(at);
-    blast->scale = {scale, scale};
+    blast->set_scale({scale, scale});
     blast->speed_scale = speed;
     blast->z_index = z;
     return blast;

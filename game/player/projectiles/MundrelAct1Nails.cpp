@@ -30,7 +30,7 @@ void MundrelAct1Nails::ready() {
     g->pre_bullet_direct = g->player_direct;
     g->arm_barrage_count += 1;
     if (auto* s = kLaunch.in(*this)) s->play();
-    scale.x = g->player_direct == "left" ? 1.0f : -1.0f;
+    set_scale({g->player_direct == "left" ? 1.0f : -1.0f, scale().y});
     if (auto* flights = kFlights.in(*this))
         flights->play("Idle" + std::to_string(engine::Random::global().randi_range(1, 3)));
     if (auto* area = kHitArea.in(*this))

@@ -39,7 +39,7 @@ void PLONKARA::ready() {
     hit_shape_ = kHitShape.in(*this);
     const Look& look = kLooks[type >= 0 && type < int64_t(kLooks.size()) ? size_t(type) : 0];
     if (auto* texture = kTexture.in(*this)) texture->texture = look.texture;
-    scale = {look.scale, look.scale};
+    set_scale({look.scale, look.scale});
     if (hit_shape_) hit_shape_->disabled = true;
     if (auto* area = kHitArea.in(*this))
         area->area_entered.connect(this, [this](const engine::VariantList& v) {

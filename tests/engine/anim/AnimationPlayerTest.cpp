@@ -143,16 +143,16 @@ TEST_F(Anim, KeysRewrittenAtRunTimeDriveTheNextPlay) {
     moving("Dash", {0, 0}, {100, 0});
     player->play("Dash");
     step(15);
-    EXPECT_EQ(body->position, (Vec2{100, 0}));
+    EXPECT_EQ(body->position(), (Vec2{100, 0}));
     auto& track = player->animation("Dash")->track(0);
     track.set_key_value(0, Vec2{200, 50});
     track.set_key_value(1, Vec2{260, 50});
     player->play("Dash");
     step(1);
-    EXPECT_NEAR(body->position.x, 204.0f, 1e-3);
-    EXPECT_EQ(body->position.y, 50.0f);
+    EXPECT_NEAR(body->position().x, 204.0f, 1e-3);
+    EXPECT_EQ(body->position().y, 50.0f);
     step(14);
-    EXPECT_EQ(body->position, (Vec2{260, 50}));
+    EXPECT_EQ(body->position(), (Vec2{260, 50}));
     EXPECT_EQ(signals.back(), "finished Dash");
 }
 
@@ -216,9 +216,9 @@ TEST_P(Interpolation, BlendsBetweenKeysByMode) {
     player->add_animation(std::move(a));
     player->play("Turn");
     step(15);
-    EXPECT_NEAR(body->rotation, GetParam().at_tick_15, 1e-4);
+    EXPECT_NEAR(body->rotation(), GetParam().at_tick_15, 1e-4);
     step(45);
-    EXPECT_NEAR(body->rotation, 30.0f, 1e-4);
+    EXPECT_NEAR(body->rotation(), 30.0f, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Anim, Interpolation,
@@ -232,10 +232,10 @@ TEST_F(Anim, InterpolationSwitchesWhilePlaying) {
     moving("Dash", {0, 0}, {60, 0}, 1.0);
     player->play("Dash");
     step(30);
-    EXPECT_NEAR(body->position.x, 30.0f, 1e-3);
+    EXPECT_NEAR(body->position().x, 30.0f, 1e-3);
     player->animation("Dash")->track(0).set_interpolation(Interp::Nearest);
     step(1);
-    EXPECT_EQ(body->position.x, 0.0f);
+    EXPECT_EQ(body->position().x, 0.0f);
 }
 
 // Keys as scene files give them, [x, y] lists, read as the vector property
@@ -260,11 +260,11 @@ TEST_P(KeyEdits, ListKeysFollowEditsWhilePlaying) {
     player->add_animation(std::move(a));
     player->play("Slide");
     step(15);
-    EXPECT_NEAR(body->position.x, 15.0f, 1e-3);
+    EXPECT_NEAR(body->position().x, 15.0f, 1e-3);
     GetParam().edit(player->animation("Slide")->track(0));
     step(15);
-    EXPECT_NEAR(body->position.x, GetParam().at_half.x, 1e-3);
-    EXPECT_NEAR(body->position.y, GetParam().at_half.y, 1e-3);
+    EXPECT_NEAR(body->position().x, GetParam().at_half.x, 1e-3);
+    EXPECT_NEAR(body->position().y, GetParam().at_half.y, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -329,7 +329,7 @@ TEST_F(Anim, SeekSetsValuesWithoutFiringKeys) {
     a.add_track(Kind::Method, "Rec").add_method_key(0.25, "mark", {"passed"});
     player->play("Dash");
     player->seek(0.5);
-    EXPECT_NEAR(body->position.x, 30.0f, 1e-3);
+    EXPECT_NEAR(body->position().x, 30.0f, 1e-3);
     step(30);
     EXPECT_TRUE(rec->log.empty());
     EXPECT_EQ(signals.back(), "finished Dash");

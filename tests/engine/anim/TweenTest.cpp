@@ -47,9 +47,9 @@ TEST_P(Easing, ShapesTheRunHalfway) {
     tween->interpolate_property(*target, "rotation", 0.0, 1.0, 1.0, c.transition, c.ease);
     tween->start();
     step(30);
-    EXPECT_NEAR(target->rotation, c.halfway, 1e-5);
+    EXPECT_NEAR(target->rotation(), c.halfway, 1e-5);
     step(30);
-    EXPECT_FLOAT_EQ(target->rotation, 1.0f);
+    EXPECT_FLOAT_EQ(target->rotation(), 1.0f);
     EXPECT_EQ(finished, 1);
 }
 
@@ -71,15 +71,15 @@ TEST_F(Tweens, RunsGoSideBySideWithDelaysAndFinishOnceAfterTheLast) {
     tween->interpolate_property(*target, "rotation", 2.0, 4.0, 0.25, Transition::Linear,
                                 Ease::InOut, 0.5);
     tween->start();
-    EXPECT_EQ(target->position, (Vec2{0, 0}));  // shown at once, before the first tick
+    EXPECT_EQ(target->position(), (Vec2{0, 0}));  // shown at once, before the first tick
     step(15);
-    EXPECT_NEAR(target->position.x, 30.0f, 1e-3);
-    EXPECT_EQ(target->rotation, 0.0f);  // still waiting out its delay
+    EXPECT_NEAR(target->position().x, 30.0f, 1e-3);
+    EXPECT_EQ(target->rotation(), 0.0f);  // still waiting out its delay
     step(15);
-    EXPECT_EQ(target->position.x, 60.0f);
+    EXPECT_EQ(target->position().x, 60.0f);
     EXPECT_EQ(finished, 0);
     step(15);
-    EXPECT_FLOAT_EQ(target->rotation, 4.0f);
+    EXPECT_FLOAT_EQ(target->rotation(), 4.0f);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(tween->is_active());
     step(30);
@@ -91,10 +91,10 @@ TEST_F(Tweens, SpeedScaleHurriesARunToItsEnd) {
     tween->interpolate_property(*target, "rotation", 0.0, 1.0, 40 * 0.05);
     tween->start();
     step(10);
-    EXPECT_NEAR(target->rotation, 10.0 / 120, 1e-5);
+    EXPECT_NEAR(target->rotation(), 10.0 / 120, 1e-5);
     tween->speed_scale = 1000.0;
     step(1);
-    EXPECT_EQ(target->rotation, 1.0f);
+    EXPECT_EQ(target->rotation(), 1.0f);
     EXPECT_EQ(finished, 1);
 }
 
@@ -106,9 +106,9 @@ TEST_F(Tweens, FreeingTheOwnerStopsAndAFreedTargetEndsItsRun) {
     step(6);
     owner->queue_free();
     step(1);
-    float left_at = target->position.x;
+    float left_at = target->position().x;
     step(60);
-    EXPECT_EQ(target->position.x, left_at);
+    EXPECT_EQ(target->position().x, left_at);
 
     tween->interpolate_property(*target, "rotation", 0.0, 1.0, 1.0);
     tween->start();

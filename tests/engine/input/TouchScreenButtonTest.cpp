@@ -24,7 +24,7 @@ protected:
         log = scene->make_child<EventLog>("Log");
         holder = scene->make_child<engine::Node2D>();
         button = holder->make_child<TouchScreenButton>();
-        button->position = {100, 100};
+        button->set_position({100, 100});
         button->shape_size = {40, 40};
         button->action = "fire";
         button->pressed.connect(button, [this] { events.push_back("pressed"); });
@@ -118,8 +118,8 @@ TEST_F(TouchButton, ShapeFollowsTheNodesTransform) {
     for (const Case& c : cases) {
         button->shape = c.shape;
         button->shape_radius = 32;
-        button->rotation = c.rotation;
-        button->scale = c.scale;
+        button->set_rotation(c.rotation);
+        button->set_scale(c.scale);
         EXPECT_EQ(button->contains(c.point), c.inside) << c.what;
     }
 }
@@ -133,12 +133,12 @@ TEST(TouchButtonSeen, ThroughALayerOrACameraTakesTheTouchWhereItIsDrawn) {
     auto* layer = scene->make_child<engine::CanvasLayer>();
     layer->offset = {50, 0};
     auto* on_layer = layer->make_child<TouchScreenButton>();
-    on_layer->position = {100, 100};
+    on_layer->set_position({100, 100});
     auto* camera = scene->make_child<engine::Camera>();
-    camera->position = {1000, 1000};
+    camera->set_position({1000, 1000});
     camera->make_current();
     auto* in_world = scene->make_child<TouchScreenButton>();
-    in_world->position = {1000, 1000};
+    in_world->set_position({1000, 1000});
     EXPECT_TRUE(on_layer->contains({150, 100}));
     EXPECT_FALSE(on_layer->contains({100, 100}));
     EXPECT_TRUE(in_world->contains({320, 180}));

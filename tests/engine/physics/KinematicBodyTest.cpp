@@ -26,8 +26,8 @@ TEST_F(Bodies, SlideAlongAWallAndKeepTheAlongwardSpeed) {
     Vec2 left;
     for (int i = 0; i < 10; ++i)
         left = body->move_and_slide({600, 300});  // 10 px right, 5 down a tick
-    EXPECT_NEAR(body->position.x, 80.0f, 1e-3);
-    EXPECT_NEAR(body->position.y, 50.0f, 1e-3);
+    EXPECT_NEAR(body->position().x, 80.0f, 1e-3);
+    EXPECT_NEAR(body->position().y, 50.0f, 1e-3);
     EXPECT_NEAR(left.x, 0.0f, 1e-3);
     EXPECT_NEAR(left.y, 300.0f, 1e-3);
 }
@@ -37,26 +37,26 @@ TEST_F(Bodies, SlideAlongAWallAndKeepTheAlongwardSpeed) {
 TEST_F(Bodies, AMovedWallStopsBodiesFromTheEndOfTheTickAJoinedOneAtOnce) {
     KinematicBody* body = walker({60, 0});
     tree.step();
-    wall->position = {200, 0};  // its face now at x = 190
+    wall->set_position({200, 0});  // its face now at x = 190
     tree.step();
     for (int i = 0; i < 20; ++i) body->move_and_slide({600, 0});
-    EXPECT_NEAR(body->position.x, 180.0f, 1e-3);
+    EXPECT_NEAR(body->position().x, 180.0f, 1e-3);
     place<StaticBody>("Near", Placement::box({10, 200}).placed({120, 0}));  // face at 110
-    body->position = {60, 0};
+    body->set_position({60, 0});
     body->move_and_slide({6000, 0});
-    EXPECT_NEAR(body->position.x, 100.0f, 1e-3);
+    EXPECT_NEAR(body->position().x, 100.0f, 1e-3);
 }
 
 TEST_F(Bodies, SlideAlongATurnedWall) {
     // A wall turned by 45 degrees: walking straight right turns into a climb along it.
-    wall->rotation = std::numbers::pi_v<float> / 4;
-    wall->position = {140, 0};
+    wall->set_rotation(std::numbers::pi_v<float> / 4);
+    wall->set_position({140, 0});
     KinematicBody* body = walker({60, 0});
     for (int i = 0; i < 10; ++i) body->move_and_slide({600, 0});
-    Vec2 before = body->position;
+    Vec2 before = body->position();
     Vec2 left;
     for (int i = 0; i < 10; ++i) left = body->move_and_slide({600, 0});
-    Vec2 moved = body->position - before;
+    Vec2 moved = body->position() - before;
     EXPECT_GT(moved.x, 0.0f);
     EXPECT_NEAR(moved.x, -moved.y, 1e-2);  // along the face, up and to the right
     EXPECT_NEAR(moved.x, 50.0f, 1e-2);     // 5 px a tick, the part of 10 px along the face
@@ -68,22 +68,22 @@ TEST_F(Bodies, StopInACornerAndPassWhatTheMaskIgnores) {
     place<StaticBody>("Floor", Placement::box({200, 10}).placed({0, 100}));  // top face at y = 90
     KinematicBody* body = walker({70, 70});
     for (int i = 0; i < 20; ++i) body->move_and_slide({300, 300});
-    EXPECT_NEAR(body->position.x, 80.0f, 1e-3);
-    EXPECT_NEAR(body->position.y, 80.0f, 1e-3);
+    EXPECT_NEAR(body->position().x, 80.0f, 1e-3);
+    EXPECT_NEAR(body->position().y, 80.0f, 1e-3);
     EXPECT_EQ(body->move_and_slide({300, 300}), (Vec2{0, 0}));
 
     body->collision_mask = 2;
     body->move_and_slide({600, 0});
-    EXPECT_NEAR(body->position.x, 90.0f, 1e-3);
+    EXPECT_NEAR(body->position().x, 90.0f, 1e-3);
 }
 
 TEST_F(Bodies, DirectPositionSetsAndZeroMoves) {
     KinematicBody* body = walker({0, 0});
-    body->position = {30, 40};
+    body->set_position({30, 40});
     EXPECT_EQ(body->move_and_slide({0, 0}), (Vec2{0, 0}));
-    EXPECT_EQ(body->position, (Vec2{30, 40}));
+    EXPECT_EQ(body->position(), (Vec2{30, 40}));
     body->move_and_slide(Vec2{0, 0}.normalized() * 100.0f);
-    EXPECT_EQ(body->position, (Vec2{30, 40}));
+    EXPECT_EQ(body->position(), (Vec2{30, 40}));
 }
 
 }  // namespace

@@ -129,10 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
                               [](Area&, Area& b) { b.monitorable = true; }},
                       EndCase{"moved_apart",
                               [](Area&, Area& b) {
-                                  b.position = {40, 0};
+                                  b.set_position({40, 0});
                               },
                               [](Area&, Area& b) {
-                                  b.position = {6, 0};
+                                  b.set_position({6, 0});
                               }},
                       EndCase{"mask_changed", [](Area& a, Area&) { a.collision_mask = 2; },
                               [](Area& a, Area&) { a.collision_mask = 1; }},
@@ -158,8 +158,8 @@ TEST_F(Overlaps, AnAreaTakenAwayByAHandlerStillReportsTheExitsOwed) {
     a->area_exited.connect(a, [&] {
         if (!std::exchange(once, true)) taken = scene->remove_child(c);
     });
-    b->position = {40, 0};
-    c->position = {-40, 0};
+    b->set_position({40, 0});
+    c->set_position({-40, 0});
     step();
     EXPECT_EQ(log, (Log{"A exit B@3", "A exit C@3", "C exit A@3", "B exit A@3"}));
 }
@@ -187,7 +187,7 @@ TEST_F(Overlaps, AreasNoticeBodies) {
     EXPECT_EQ(log, (Log{"A body enter Body@1"}));
     EXPECT_EQ(a->get_overlapping_bodies(), (std::vector<engine::CollisionObject*>{body}));
     EXPECT_TRUE(a->get_overlapping_areas().empty());
-    body->position = {30, 0};
+    body->set_position({30, 0});
     step();
     EXPECT_EQ(log.back(), "A body exit Body@2");
 }
@@ -199,7 +199,7 @@ TEST_F(Overlaps, GroupsChangeWhileTouching) {
         seen.push_back(args[0].as_node()->is_in_group("Enemy"));
     });
     b->add_to_group("Enemy");
-    b->position = {40, 0};
+    b->set_position({40, 0});
     step();
     EXPECT_EQ(seen, (std::vector<bool>{true}));
 }

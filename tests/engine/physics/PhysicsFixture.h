@@ -65,12 +65,12 @@ protected:
     template <class T = engine::Area>
     T* place(const std::string& name, const Placement& p, engine::Node* parent = nullptr) {
         auto* o = (parent ? parent : scene)->make_child<T>(name);
-        o->position = p.at;
-        o->rotation = p.rotation;
-        o->scale = p.scale;
+        o->set_position(p.at);
+        o->set_rotation(p.rotation);
+        o->set_scale(p.scale);
         auto* s = o->template make_child<engine::CollisionShape>("Shape");
         s->kind = p.kind;
-        s->position = p.offset;
+        s->set_position(p.offset);
         if (p.kind == engine::CollisionShape::Kind::Rectangle) {
             s->extents = p.size;
         } else {

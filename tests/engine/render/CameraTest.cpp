@@ -28,7 +28,7 @@ std::vector<Vec2> chase(float speed) {
     w.camera->make_current();
     std::vector<Vec2> centres;
     for (int i = 0; i < 90; ++i) {
-        w.camera->position = {float(i) * 7.0f, float(i * i) * 0.1f};
+        w.camera->set_position({float(i) * 7.0f, float(i * i) * 0.1f});
         w.tree.step();
         centres.push_back(w.view().view_rect().center());
     }
@@ -41,7 +41,7 @@ TEST(CameraView, SmoothingGlidesByAFixedFractionPerTickAndRepeatsExactly) {
     w.camera->smoothing_speed = 6.0f;
     w.camera->make_current();
     w.tree.step();  // settles where it stands
-    w.camera->position = {100, 0};
+    w.camera->set_position({100, 0});
     w.tree.step();
     // 6 per second at 60 ticks: a tenth of the gap each tick.
     EXPECT_NEAR(w.camera->view_center().x, 10.0f, 1e-4);
@@ -56,7 +56,7 @@ TEST(CameraView, SmoothingGlidesByAFixedFractionPerTickAndRepeatsExactly) {
 
 TEST(CameraView, ZoomAndLimitsShapeTheView) {
     World w;
-    w.camera->position = {100, 100};
+    w.camera->set_position({100, 100});
     w.camera->make_current();
     EXPECT_EQ(w.view().view_rect(), engine::Rect2(-220, -80, 640, 360));
     w.camera->zoom = {0.5f, 0.5f};  // closer: a quarter of the area
@@ -66,7 +66,7 @@ TEST(CameraView, ZoomAndLimitsShapeTheView) {
     w.camera->limit_top = 0;
     w.camera->limit_right = 700;
     EXPECT_EQ(w.view().view_rect(), engine::Rect2(0, 0, 640, 360));
-    w.camera->position = {1000, 100};
+    w.camera->set_position({1000, 100});
     EXPECT_EQ(w.view().view_rect().position.x, 60.0f);
 
     // Only one camera is current; with none, the canvas shows the world as it is.
@@ -81,10 +81,10 @@ TEST(CameraView, ZoomAndLimitsShapeTheView) {
 
 TEST(CameraView, NotifierTellsWhenItsRectLeavesAndEntersTheCurrentView) {
     World w;
-    w.camera->position = {320, 180};
+    w.camera->set_position({320, 180});
     w.camera->make_current();
     auto* notifier = named<engine::VisibilityNotifier>(w.scene, "Notifier");
-    notifier->position = {600, 100};
+    notifier->set_position({600, 100});
     std::vector<std::string> log;
     notifier->screen_entered.connect(
         notifier, [&] { log.push_back("entered " + std::to_string(w.tree.ticks())); });
@@ -93,12 +93,12 @@ TEST(CameraView, NotifierTellsWhenItsRectLeavesAndEntersTheCurrentView) {
     w.tree.step();
     // Its rect spans x +-10: fully out once x > 650.
     for (int i = 0; i < 6; ++i) {
-        notifier->position.x += 10.0f;
+        notifier->set_position({notifier->position().x + 10.0f, notifier->position().y});
         w.tree.step();
     }
     EXPECT_FALSE(notifier->is_on_screen());
     // The camera catching up brings it back.
-    w.camera->position.x += 100.0f;
+    w.camera->set_position({w.camera->position().x + 100.0f, w.camera->position().y});
     w.tree.step();
     EXPECT_EQ(log, (std::vector<std::string>{"entered 1", "exited 6", "entered 8"}));
 }

@@ -45,7 +45,7 @@ Sprite* sprite(engine::Node* parent, const std::string& texture, Vec2 position =
     auto* s = parent->make_child<Sprite>();
     s->set_name(texture);
     s->texture = texture;
-    s->position = position;
+    s->set_position(position);
     return s;
 }
 
@@ -76,8 +76,8 @@ TEST(CanvasDraw, MirroredAndRotatedTransformsPlaceTheImage) {
     for (const Case& c : cases) {
         Canvas canvas;
         auto* parent = named<Node2D>(canvas.scene, "Parent");
-        parent->position = {100, 50};
-        parent->scale = c.parent_scale;
+        parent->set_position({100, 50});
+        parent->set_scale(c.parent_scale);
         parent->set_rotation_degrees(c.parent_degrees);
         Sprite* s = sprite(parent, "Textures/Test/NoSuchImage");
         s->flip_h = c.flip_h;
@@ -121,7 +121,7 @@ TEST(CanvasDraw, YSortDrawsChildrenByGlobalYAndKeepsTiesInTreeOrder) {
     Canvas canvas;
     auto* sorting = named<Node2D>(canvas.scene, "Sorting");
     sorting->y_sort_enabled = true;
-    sorting->position = {0, 100};
+    sorting->set_position({0, 100});
     sprite(sorting, "low", {0, 30});
     sprite(sorting, "high", {0, 10});
     Sprite* mid = sprite(sorting, "mid", {0, 20});
@@ -131,7 +131,7 @@ TEST(CanvasDraw, YSortDrawsChildrenByGlobalYAndKeepsTiesInTreeOrder) {
     EXPECT_EQ(canvas.order(),
               (std::vector<std::string>{"high", "high too", "mid", "on mid", "low", "mover"}));
     // Order follows the y of the moment.
-    mover->position = {0, 0};
+    mover->set_position({0, 0});
     EXPECT_EQ(canvas.order().front(), "mover");
     sorting->y_sort_enabled = false;
     EXPECT_EQ(canvas.order(),
@@ -156,7 +156,7 @@ TEST(CanvasDraw, ZIndexOrdersTheWholeCanvasStably) {
 TEST(CanvasDraw, CanvasLayersIgnoreTheCameraAndDrawInLayerOrder) {
     Canvas canvas;
     auto* camera = canvas.scene->make_child<engine::Camera>();
-    camera->position = {1000, 1000};
+    camera->set_position({1000, 1000});
     camera->zoom = {0.5f, 0.5f};
     camera->make_current();
     auto* above = named<engine::CanvasLayer>(canvas.scene, "Above");

@@ -73,7 +73,8 @@ TEST(Screenshot, KnownSceneDrawsTheExpectedPixels) {
     EXPECT_EQ(errors.find(line, first + 1), std::string::npos) << errors;
 
     // The camera moves the world, never the layer.
-    h.node_as<engine::Camera>("Camera")->position.x += 100;
+    auto* camera = h.node_as<engine::Camera>("Camera");
+    camera->set_position({camera->position().x + 100, camera->position().y});
     Screenshot moved = h.screenshot();
     EXPECT_TRUE(near(moved.pixel(85, 100), kBackdrop, 0.03f));
     EXPECT_TRUE(near(moved.pixel(615, 25), Color(0, 1, 0, 1), 0.03f));
@@ -95,10 +96,10 @@ TEST(Screenshot, ALargeCanvasDrawsTheDetailedTwinOfASheet) {
     sheet->texture = "Textures/Test/Sheet";
     sheet->hframes = 2;
     sheet->frame = 1;
-    sheet->position = {100, 100};
+    sheet->set_position({100, 100});
     auto* plain = scene->make_child<engine::Sprite>();
     plain->texture = "Textures/Test/Plain";
-    plain->position = {200, 100};
+    plain->set_position({200, 100});
     engine::OffscreenCanvas small, large(1280, 720);
     small.render(tree);
     large.render(tree);
@@ -122,18 +123,18 @@ TEST(Screenshot, AMirroredFrameShowsItsOwnTexelsAndLeavesTheFrameAsItWas) {
     frame->hframes = 2;
     frame->frame = 1;
     frame->flip_h = true;
-    frame->position = {100, 100};
-    frame->scale = {10, 10};
+    frame->set_position({100, 100});
+    frame->set_scale({10, 10});
     // Half of this one hangs out of its clipping parent.
     auto* box = scene->make_child<engine::Control>();
     box->clip_contents = true;
-    box->position = {200, 50};
+    box->set_position({200, 50});
     box->size = {20, 100};
     auto* clipped = box->make_child<engine::Sprite>();
     clipped->texture = "Textures/Test/Solid";
     clipped->flip_h = true;
-    clipped->position = {0, 20};
-    clipped->scale = {20, 20};
+    clipped->set_position({0, 20});
+    clipped->set_scale({20, 20});
     engine::OffscreenCanvas canvas;
     for (int pass = 0; pass < 2; ++pass) {
         canvas.render(tree);

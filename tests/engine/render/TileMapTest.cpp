@@ -49,11 +49,11 @@ TEST_F(WalledMap, DrawsTheTilesInViewAndNoOthers) {
     for (const auto& c : draw()) mirrored += c.dst.size.x < 0;
     EXPECT_EQ(mirrored, 1);
     // Only its left column in view: the one beyond it is kept for rounding.
-    map->position = {640 - 8, 0};
+    map->set_position({640 - 8, 0});
     const auto edge = draw();
     EXPECT_GT(edge.size(), 0u);
     EXPECT_LE(edge.size(), 2u * 5u * 2u);
-    map->position = {700, 0};
+    map->set_position({700, 0});
     EXPECT_TRUE(draw().empty());
 }
 
@@ -61,7 +61,7 @@ TEST_F(WalledMap, SolidTilesAreStaticWallsAndBoundTheOpenSpan) {
     auto* walls = map->get_node_as<engine::StaticBody>("Walls");
     ASSERT_NE(walls, nullptr);
     EXPECT_EQ(walls->child_count(), 5u);  // four merged sides and the half tile
-    map->position = {100, 50};
+    map->set_position({100, 50});
     EXPECT_EQ(map->extent(), Rect2(100, 50, 96, 80));
     const struct {
         Vec2 at;

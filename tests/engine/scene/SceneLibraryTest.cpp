@@ -34,8 +34,8 @@ TEST(SceneFiles, InstancesWithOverridesGroupsAndConnections) {
         EXPECT_EQ(scene->scene_file, "Test/Holder");
         auto* a = scene->get_node_as<engine::Node2D>("PartA");
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->position, (engine::Vec2{10, 20}));
-        EXPECT_EQ(scene->get_node_as<engine::Node2D>("PartB")->position, (engine::Vec2{1, 2}));
+        EXPECT_EQ(a->position(), (engine::Vec2{10, 20}));
+        EXPECT_EQ(scene->get_node_as<engine::Node2D>("PartB")->position(), (engine::Vec2{1, 2}));
         EXPECT_DOUBLE_EQ(scene->get_node_as<engine::Timer>("PartA/Clock")->wait_time, 2.0);
         EXPECT_DOUBLE_EQ(scene->get_node_as<engine::Timer>("PartB/Clock")->wait_time, 0.5);
         EXPECT_NEAR(scene->get_node_as<engine::Node2D>("PartA/Body")->rotation_degrees(), 90.0,
@@ -61,7 +61,7 @@ TEST(SceneFiles, ARewrittenFileIsReadAgainOnceTheCacheIsCleared) {
                         position + "}}}");
         SceneLibrary::clear_cache();
         auto made = SceneLibrary::instantiate_as<engine::Node2D>("Test/Rewritten");
-        return made ? made->position : engine::Vec2{-1, -1};
+        return made ? made->position() : engine::Vec2{-1, -1};
     };
     EXPECT_EQ(placed_at("[1, 2]"), (engine::Vec2{1, 2}));
     EXPECT_EQ(placed_at("[3, 4]"), (engine::Vec2{3, 4}));
@@ -126,7 +126,7 @@ TEST(SceneFiles, AnInstanceFillsTheValuesOfItsScene) {
         engine::Node* shade = pair->get_node(c.shade);
         ASSERT_NE(shade, nullptr);
         auto* body = shade->get_node_as<engine::Node2D>("Body");
-        EXPECT_EQ(body->scale, c.size);
+        EXPECT_EQ(body->scale(), c.size);
         EXPECT_TRUE(body->is_in_group(c.group));
         auto* anim = shade->get_node_as<engine::AnimationPlayer>("Anim");
         std::vector<std::pair<std::string, double>> made;

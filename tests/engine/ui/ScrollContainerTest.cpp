@@ -148,7 +148,7 @@ TEST_F(Scroll, AGridLaysItsVisibleChildrenOutInRowsAndTakesTheirSize) {
     const Vec2 expected[] = {{0, 0}, {14, 0}, {36, 0}, {0, 11}, {}, {14, 11}};
     for (size_t i = 0; i < cells.size(); ++i)
         if (i != 4) {
-            EXPECT_EQ(cells[i]->position, expected[i]) << "cell " << i;
+            EXPECT_EQ(cells[i]->position(), expected[i]) << "cell " << i;
         }
     EXPECT_EQ(g->size, Vec2(41, 31));
 }

@@ -36,7 +36,7 @@ protected:
 TEST_F(TouchFrame, TheFirstTouchAfterAFrameReadsItsListAnyLaterOneTheTree) {
     // A's press moves B away: a second finger landing on B's old place in the
     // same tick must find nothing there.
-    a->pressed.connect(a, [this] { b->position = {300, 0}; });
+    a->pressed.connect(a, [this] { b->set_position({300, 0}); });
     draw();
     const uint64_t drawn = walks();
     feed.down(0, {10, 10});
@@ -48,7 +48,7 @@ TEST_F(TouchFrame, TheFirstTouchAfterAFrameReadsItsListAnyLaterOneTheTree) {
 
 TEST_F(TouchFrame, ATickSinceTheFrameMakesItStale) {
     draw();
-    b->position = {300, 0};
+    b->set_position({300, 0});
     tree.step();
     const uint64_t before = walks();
     down({110, 10});

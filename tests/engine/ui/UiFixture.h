@@ -20,7 +20,7 @@ protected:
     template <class T>
     T* add(engine::Node* parent, const std::string& name, engine::Rect2 rect) {
         T* c = named<T>(parent, name);
-        c->position = rect.position;
+        c->set_position(rect.position);
         c->size = rect.size;
         return c;
     }

@@ -66,7 +66,8 @@ TEST(BossMoves, EachKindEndsWhereItShould) {
         arena.free_boss();
         arena.place(m.boss, m.player);
         arena.boss().direct_text = m.facing;
-        arena.boss().scale.x = std::string(m.facing) == "Left" ? -1.0f : 1.0f;
+        arena.boss().set_scale(
+            {std::string(m.facing) == "Left" ? -1.0f : 1.0f, arena.boss().scale().y});
         // No combo, knife or time stop of its own meanwhile.
         arena.boss().kooldown_timer->start(10);
         arena.boss().attack_kd->start(10);

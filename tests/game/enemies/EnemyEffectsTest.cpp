@@ -144,7 +144,7 @@ TEST(EnemyEffects, KnifePointsTheWayTheEnemyFaces) {
         EffectsStage s;
         s.g.enemy_direct = facing;
         auto* knife = s.add<game::Knife>("Scenes/Knife", {100, 180}, fly_right);
-        EXPECT_FLOAT_EQ(knife->get_node_as<engine::Sprite>("Sprite")->scale.x,
+        EXPECT_FLOAT_EQ(knife->get_node_as<engine::Sprite>("Sprite")->scale().x,
                         std::string(facing) == "Left" ? -1.0f : 1.0f);
     }
 }

@@ -91,7 +91,7 @@ TEST(EnemyInterface, ReactionsWaitForEveryGate) {
     EXPECT_FALSE(reacts(far_again, &game::EnemyCore::pre_attack));
     EnemyArena near;  // 70 px away, the two facing each other
     near.place({520, 250});
-    near.enemy().scale.x = -float(near.g.player_scale);
+    near.enemy().set_scale({-float(near.g.player_scale), near.enemy().scale().y});
     EXPECT_TRUE(reacts(near, &game::EnemyCore::pre_attack));
 }
 

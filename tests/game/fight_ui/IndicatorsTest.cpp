@@ -144,8 +144,8 @@ TEST_F(Indicators, ThePlayersMarkerStandsAtItsScaledPosition) {
     auto* icon = h.tree().current_scene()->make_child<game::PlayerIcon>();
     g.player_pos = {1000, 2000};
     h.step();
-    EXPECT_NEAR(icon->position.x, 108.0f, 1e-3);
-    EXPECT_NEAR(icon->position.y, 186.0f, 1e-3);
+    EXPECT_NEAR(icon->position().x, 108.0f, 1e-3);
+    EXPECT_NEAR(icon->position().y, 186.0f, 1e-3);
 }
 
 }  // namespace

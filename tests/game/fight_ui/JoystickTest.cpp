@@ -23,7 +23,7 @@ protected:
     engine::TouchScreenButton& base_button() {
         return *gui_as<engine::TouchScreenButton>("JoystickV2/JoystickBase");
     }
-    Vec2 base() { return base_button().position; }
+    Vec2 base() { return base_button().position(); }
     // Where the knob is drawn: the middle of its picture, in canvas space.
     Vec2 knob_middle() { return knob().to_global(knob().get_rect().center()); }
     Vec2 centre() { return base() + JoystickV2::kCentre; }
@@ -101,7 +101,7 @@ TEST_F(Joystick, LettingGoPutsTheKnobBackAndTheNextTickPublishesNoMove) {
     ASSERT_EQ(g.velocity_player, Vec2(1.0f, 0));
     h.touch().up(0);
     h.step();
-    EXPECT_EQ(knob().position, JoystickV2::kKnobRest);
+    EXPECT_EQ(knob().position(), JoystickV2::kKnobRest);
     EXPECT_EQ(knob().frame, 0);
     EXPECT_EQ(g.velocity_player, Vec2());
     EXPECT_EQ(g.direct, "Right");  // the player's movement, not the joystick, turns it back
@@ -138,7 +138,7 @@ TEST_F(Joystick, TakesNoTouchOffItsBase) {
     h.touch().down(0, {250, 200});  // in the zone, but the base is not held
     h.step(2);
     EXPECT_EQ(stick().move_vector(), Vec2());
-    EXPECT_EQ(knob().position, JoystickV2::kKnobRest);
+    EXPECT_EQ(knob().position(), JoystickV2::kKnobRest);
 }
 
 TEST_F(Joystick, WalkingWhileAnotherFingerAttacks) {

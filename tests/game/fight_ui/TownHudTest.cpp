@@ -87,13 +87,13 @@ TEST_F(TownHud, TheTreeButtonShowsAtATreeWithTheLeafQuestAndMakesRoomForEquip) {
     hold_quest(2.1);
     h.step();
     ASSERT_TRUE(tree_button().visible());
-    EXPECT_EQ(tree_button().position, UserInterface::kTreeAlone);
+    EXPECT_EQ(tree_button().position(), UserInterface::kTreeAlone);
     g.item_in_arm = "7";
     h.step();
     EXPECT_TRUE(equip().visible());
-    EXPECT_EQ(tree_button().position, UserInterface::kTreeAlone) << "moves one tick later";
+    EXPECT_EQ(tree_button().position(), UserInterface::kTreeAlone) << "moves one tick later";
     h.step();
-    EXPECT_EQ(tree_button().position, UserInterface::kTreeBesideEquip);
+    EXPECT_EQ(tree_button().position(), UserInterface::kTreeBesideEquip);
     g.tree_mini_game_collision = false;
     h.step();
     EXPECT_FALSE(tree_button().visible());

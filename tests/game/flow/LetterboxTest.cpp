@@ -11,8 +11,8 @@ protected:
     engine::AnimationPlayer& bars() {
         return *lines.get_node_as<engine::AnimationPlayer>("LinesAnimation");
     }
-    float top() { return lines.get_node_as<engine::ColorRect>("Line1")->position.y; }
-    float bottom() { return lines.get_node_as<engine::ColorRect>("Line2")->position.y; }
+    float top() { return lines.get_node_as<engine::ColorRect>("Line1")->position().y; }
+    float bottom() { return lines.get_node_as<engine::ColorRect>("Line2")->position().y; }
     void expect_out() {
         EXPECT_LE(top() + 40, 0.0f);
         EXPECT_GE(bottom(), 360.0f);

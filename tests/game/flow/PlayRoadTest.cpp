@@ -13,7 +13,7 @@ class PlayRoad : public FlowTest {};
 TEST_F(PlayRoad, FromTheStartScreenToWalkingTheTown) {
     h.tap(320, 180);
     step_until([&] { return h.scene_name() == "GeneralMenu"; });
-    const auto button = h.node_as<engine::TouchScreenButton>("PlayButton")->position;
+    const auto button = h.node_as<engine::TouchScreenButton>("PlayButton")->position();
     h.tap(button.x, button.y);
     ASSERT_LE(step_until([&] { return h.scene_name() == "TulvarMap"; }), 600u);
     finish_change();

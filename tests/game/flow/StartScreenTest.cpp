@@ -46,7 +46,7 @@ TEST_F(StartScreen, ThePlayButtonFadesToTheTownWhoseTrackWaitsForTheMap) {
     g.time_stop = true;
     g.block_glush->one_shot = true;
     g.block_glush.start(10);
-    const auto button = h.node_as<engine::TouchScreenButton>("PlayButton")->position;
+    const auto button = h.node_as<engine::TouchScreenButton>("PlayButton")->position();
 
     h.tap(button.x, button.y);
     EXPECT_TRUE(transition.is_busy());

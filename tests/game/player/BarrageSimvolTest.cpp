@@ -20,7 +20,7 @@ game::BarrageSimvol* add_symbol(Arena& a, int64_t type, Vec2 at, float degrees) 
     EXPECT_NE(symbol, nullptr);
     if (!symbol) return nullptr;
     symbol->type = type;
-    symbol->position = at;
+    symbol->set_position(at);
     symbol->set_rotation_degrees(degrees);
     a.h.node("YSorting")->add_child(std::move(made));
     return symbol;

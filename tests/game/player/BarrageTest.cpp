@@ -178,9 +178,9 @@ TEST_F(Fist, ItStartsBesideTheZezidAimsAheadAndStopsPastItsStopPoint) {
         EXPECT_LE(at.y - zezid.y, 25);
         EXPECT_EQ(fist->start_position, (zezid + Vec2{15 * way, 0}));
         EXPECT_EQ(fist->velocity, (Vec2{way, 0}));
-        EXPECT_EQ(fist->scale.x, -1);
+        EXPECT_EQ(fist->scale().x, -1);
         const Vec2 aim = g.player_pos - Vec2{0, 55} + Vec2{150 * way, 0};
-        EXPECT_NEAR(fist->rotation, std::atan2(aim.y - at.y, aim.x - at.x), 1e-4);
+        EXPECT_NEAR(fist->rotation(), std::atan2(aim.y - at.y, aim.x - at.x), 1e-4);
         EXPECT_EQ(g.arm_barrage_count, 1);
 
         // 166.7 px/s, tested every 0.1 s: it stops within one test of passing.
@@ -256,7 +256,7 @@ TEST_F(Fist, ItLandsOnceOnTheUpperHurtBoxAndTheTimeStopsDoNotHoldIt) {
     auto made = engine::SceneLibrary::instantiate("Scenes/BarrageArm");
     auto* fist = dynamic_cast<game::BarrageArm*>(made.get());
     ASSERT_NE(fist, nullptr);
-    fist->position = {560, 226};
+    fist->set_position({560, 226});
     fist->start_position = {700, 226};
     h.node("YSorting")->add_child(std::move(made));
     auto* punch = fist->get_node_as<engine::AnimationPlayer>("PUNCH_SOUND");

@@ -49,7 +49,7 @@ public:
     StubEnemy& add_enemy(engine::Vec2 at) {
         auto* enemy = h.node("YSorting")->make_child<StubEnemy>();
         enemy->set_name("Enemy");
-        enemy->position = at;
+        enemy->set_position(at);
         auto* box = enemy->make_child<engine::Area>("HurtBox");
         box->add_to_group("Enemy");
         box->make_child<engine::CollisionShape>("Shape")->set("extents", engine::Vec2{12, 24});

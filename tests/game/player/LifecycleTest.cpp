@@ -87,7 +87,7 @@ TEST_F(Lifecycle, StartUpResetsTheFightCountsAndTheZezidAndDropsTheOneSceneItems
     EXPECT_EQ(g.nail_count, std::vector<int64_t>(10, 1));
     EXPECT_EQ(g.check_array(3), -1);
     EXPECT_EQ(g.check_array(8), -1);
-    EXPECT_EQ(player().scale.x, -1.0f) << "mirrored to face right";
+    EXPECT_EQ(player().scale().x, -1.0f) << "mirrored to face right";
     EXPECT_FALSE(player().get_node_as<engine::CollisionShape>("ItemBox/Shape")->disabled);
 }
 
@@ -184,11 +184,12 @@ TEST_F(Lifecycle, ThePublishedState) {
     EXPECT_EQ(g.player_navigation_pos_lt, Vec2(440, 280));
     EXPECT_EQ(g.player_navigation_pos_rb, Vec2(560, 320));
     EXPECT_EQ(g.player_current_frame, 1);
-    EXPECT_EQ(player().get_node_as<engine::Node2D>("GarrowinBulletCreate")->position,
+    EXPECT_EQ(player().get_node_as<engine::Node2D>("GarrowinBulletCreate")->position(),
               Vec2(-48, -64));
     place({560, 260});
     step();
-    EXPECT_EQ(player().get_node_as<engine::Node2D>("GarrowinBulletCreate")->position, Vec2(0, -64))
+    EXPECT_EQ(player().get_node_as<engine::Node2D>("GarrowinBulletCreate")->position(),
+              Vec2(0, -64))
         << "the enemy stands within 80 px";
     g.add_item(6, 8, false);
     step();

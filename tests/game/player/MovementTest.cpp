@@ -39,7 +39,7 @@ TEST_F(Movement, TurnsByMirroringAndSettlesTheDirectionWhenReleased) {
     g.velocity_player = {1, 0};
     step();
     EXPECT_EQ(g.player_direct, "right");
-    EXPECT_EQ(player().scale.x, -1.0f);
+    EXPECT_EQ(player().scale().x, -1.0f);
     EXPECT_EQ(body().current_animation(), "MoveBEZ");
     step();
     EXPECT_EQ(g.player_scale, -1.0);  // published before the tick's move
@@ -49,7 +49,7 @@ TEST_F(Movement, TurnsByMirroringAndSettlesTheDirectionWhenReleased) {
     g.velocity_player = {-1, 0.2f};
     step();
     EXPECT_EQ(g.player_direct, "left");
-    EXPECT_EQ(player().scale.x, 1.0f);
+    EXPECT_EQ(player().scale().x, 1.0f);
     g.item_in_arm = "7";
     step(2);
     EXPECT_EQ(body().current_animation(), "MoveWITH");
@@ -88,7 +88,7 @@ TEST_F(Movement, PositionBackLetsTheOriginCatchUpWithALungingBody) {
     auto* body_sprite = player().get_node_as<engine::Node2D>("YSort/Texture");
     auto* item_box = player().get_node_as<engine::Node2D>("ItemBox");
     player().position_first = pos();
-    body_sprite->position = {-20, 0};  // an attack carried the body 20 px forward
+    body_sprite->set_position({-20, 0});  // an attack carried the body 20 px forward
     const Vec2 body_seen = body_sprite->global_position();
     const Vec2 box_seen = item_box->global_position();
     call("position_back");

@@ -85,8 +85,8 @@ TEST_F(Plonkaros, EachTypeHasItsLook) {
     for (const auto& l : looks) {
         game::PLONKARA* s = shot_alone(l.type, {100, 100});
         EXPECT_EQ(texture_of(*s), l.texture);
-        EXPECT_FLOAT_EQ(s->scale.x, l.scale);
-        EXPECT_FLOAT_EQ(s->scale.y, l.scale);
+        EXPECT_FLOAT_EQ(s->scale().x, l.scale);
+        EXPECT_FLOAT_EQ(s->scale().y, l.scale);
     }
 }
 

@@ -146,13 +146,13 @@ TEST(Shots, FacingLeftTheShotFliesLeftAndItsFlashIsMirrored) {
     ASSERT_EQ(a.shots().size(), 1u);
     EXPECT_EQ(a.shots()[0]->velocity, (Vec2{-1, 0}));
     ASSERT_EQ(a.flashes().size(), 1u);
-    EXPECT_LT(a.flashes()[0]->scale.x, 0);
+    EXPECT_LT(a.flashes()[0]->scale().x, 0);
 
     // The charged bubble's flash keeps the facing its scene gives it.
     ShotArena b(Brisolde, "left");
     b.call("attack_bullet", 2.0);
     ASSERT_EQ(b.flashes().size(), 1u);
-    EXPECT_GT(b.flashes()[0]->scale.x, 0);
+    EXPECT_GT(b.flashes()[0]->scale().x, 0);
 }
 
 TEST(Shots, TheHoleNailStartsAtTheHoleAndFliesIntoTheEnemysBack) {
@@ -192,7 +192,7 @@ TEST(Shots, TheKnivesPictureScattersAndEveryPictureFacesThePlayersWay) {
     std::set<std::pair<float, float>> seen;
     for (int i = 0; i < 12; ++i) a.call("attack_bullet", 1.0);
     for (game::BulletAttack* knife : a.shots()) {
-        const Vec2 at = knife->get_node_as<engine::Sprite>("BulletTexture")->position;
+        const Vec2 at = knife->get_node_as<engine::Sprite>("BulletTexture")->position();
         EXPECT_LE(std::abs(at.x), 5);
         EXPECT_LE(std::abs(at.y), 5);
         EXPECT_EQ(at.x, std::round(at.x));
@@ -204,8 +204,8 @@ TEST(Shots, TheKnivesPictureScattersAndEveryPictureFacesThePlayersWay) {
     b.call("attack_bullet", 1.0);
     ASSERT_EQ(b.shots().size(), 1u);
     const auto* ball = b.shots()[0]->get_node_as<engine::Sprite>("BulletTexture");
-    EXPECT_EQ(ball->position, (Vec2{0, 0}));
-    EXPECT_EQ(ball->scale.x, 1);  // the sheet faces left
+    EXPECT_EQ(ball->position(), (Vec2{0, 0}));
+    EXPECT_EQ(ball->scale().x, 1);  // the sheet faces left
 
     // The hole nail flies by the enemy's facing but faces the player's way.
     ShotArena c(GarrowinAct3);
@@ -214,7 +214,7 @@ TEST(Shots, TheKnivesPictureScattersAndEveryPictureFacesThePlayersWay) {
     ASSERT_EQ(c.shots().size(), 1u);
     c.step(2);
     EXPECT_LT(c.shots()[0]->velocity.x, 0);
-    EXPECT_EQ(c.shots()[0]->get_node_as<engine::Sprite>("BulletTexture")->scale.x, -1);
+    EXPECT_EQ(c.shots()[0]->get_node_as<engine::Sprite>("BulletTexture")->scale().x, -1);
 }
 
 }  // namespace

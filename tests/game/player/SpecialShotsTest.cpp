@@ -151,7 +151,7 @@ TEST(SoundSymbol, ItsStartStopsAtTheEnemyWhenTheEnemyIsNear) {
         auto* symbol = s.add("Scenes/SimvolMundrel2", {100, 200});
         s.h.step_seconds(0.6);
         auto* look = s.h.node_as<engine::Node2D>("SimvolMundrel2/Sprite");
-        EXPECT_NEAR(look->position.x, c.travel, 0.5) << c.facing << " " << c.enemy_x;
+        EXPECT_NEAR(look->position().x, c.travel, 0.5) << c.facing << " " << c.enemy_x;
         EXPECT_TRUE(symbol->visible());
     }
 }
@@ -310,7 +310,7 @@ TEST(BarrageNail, CountsItselfFacesThePlayersWayHitsOnceAndGoes) {
         s.box("Enemy", {100, 200}, "MundrelBarrageNail", {40, 40});
         auto* nail = s.add("Scenes/MundrelAct1Nails", {100, 200});
         EXPECT_EQ(s.g.arm_barrage_count, 8);
-        EXPECT_EQ(nail->scale.x, mirror) << facing;
+        EXPECT_EQ(nail->scale().x, mirror) << facing;
         const std::string flight =
             s.h.node_as<engine::AnimationPlayer>("MundrelAct1Nails/Animations")
                 ->current_animation();

@@ -200,8 +200,8 @@ TEST_F(TimePowers, TheTimeEraseOverlayIsSizedFromTheScreen) {
         at(1.25);
         auto* sprite = h.node_as<engine::AnimatedSprite>("DunmerrowEffectTimeErase/AnimatedSprite");
         ASSERT_NE(sprite, nullptr);
-        EXPECT_NEAR(sprite->scale.x, c.scale, 1e-4);
-        EXPECT_NEAR(sprite->scale.y, c.scale, 1e-4);
+        EXPECT_NEAR(sprite->scale().x, c.scale, 1e-4);
+        EXPECT_NEAR(sprite->scale().y, c.scale, 1e-4);
     }
     // It plays once and goes.
     at(4);
