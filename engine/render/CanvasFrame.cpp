@@ -1,9 +1,11 @@
 #include "engine/render/CanvasFrame.h"
 
+#include "engine/render/CanvasItem.h"
+
 namespace engine {
 
 CanvasFrame::Stamp CanvasFrame::stamp(const SceneTree& tree) {
-    return {tree.work_done(), tree.structure_version()};
+    return {tree.work_done(), tree.structure_version(), CanvasItem::transform_version()};
 }
 
 void CanvasFrame::draw(SceneTree& tree, Renderer& renderer) {

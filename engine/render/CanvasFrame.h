@@ -2,7 +2,7 @@
 // The frame last drawn for a tree, kept for the touches that come after it.
 // A finger lands on what the player saw; as long as nothing of the tree ran
 // since the frame was drawn (no event handled, no tick gone on, no node added
-// or removed), that frame's list is what is under the finger,
+// or removed, nothing moved), that frame's list is what is under the finger,
 // and the first touch-down after a frame is tested against it instead of
 // walking the tree again.
 #include <cstdint>
@@ -31,6 +31,7 @@ private:
     struct Stamp {
         uint64_t work = 0;
         uint64_t structure = 0;
+        uint64_t transforms = 0;
         bool operator==(const Stamp&) const = default;
     };
     static Stamp stamp(const SceneTree& tree);

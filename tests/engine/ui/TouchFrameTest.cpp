@@ -1,6 +1,8 @@
 // A finger lands on the frame the player saw: the first touch-down after a
 // frame is tested against that frame's list, and once anything of the tree has
 // run since, against the tree as it stands.
+#include <functional>
+
 #include "engine/render/CanvasFrame.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/Button.h"
@@ -46,16 +48,38 @@ TEST_F(TouchFrame, TheFirstTouchAfterAFrameReadsItsListAnyLaterOneTheTree) {
     EXPECT_EQ(walks(), drawn + 1) << "the first touch reads the frame, the second walks the tree";
 }
 
-TEST_F(TouchFrame, ATickSinceTheFrameMakesItStale) {
-    draw();
-    b->set_position({300, 0});
-    tree.step();
-    const uint64_t before = walks();
-    down({110, 10});
-    EXPECT_EQ(presses(), Lines{});
-    EXPECT_EQ(walks(), before + 1);
-    down({310, 10}, 1);
-    EXPECT_EQ(presses(), (Lines{"B pressed"}));
+TEST_F(TouchFrame, AnythingOfTheTreeChangedSinceTheFrameMakesItStale) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Lines pressed_at_b;  // a finger where B was drawn
+    };
+    Button* cover = nullptr;
+    const Case cases[] = {
+        {"a tick", [this] { tree.step(); }, {"B pressed"}},
+        {"B moved away",
+         [this] {
+             b->set_position({300, 0});
+         },
+         {}},
+        {"a node added over B",
+         [&] { cover = add<Button>(scene, "Cover", Rect2(100, 0, 50, 40)); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        b->set_position({100, 0});
+        tree.step();
+        draw();
+        c.change();
+        const uint64_t before = walks();
+        feed.down(0, {110, 10});
+        tree.step();
+        EXPECT_EQ(presses(), c.pressed_at_b) << c.what;
+        EXPECT_EQ(walks(), before + 1) << c.what;
+        up({110, 10});
+        if (cover) cover->queue_free();
+        cover = nullptr;
+    }
 }
 
 }  // namespace
