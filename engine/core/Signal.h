@@ -25,11 +25,18 @@ public:
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
-    // Connect a callable taking either nothing or the signal's values.
+    // Connect a callable taking nothing, the signal's values, or a Node*: an
+    // area's contact handlers want only the node that touched, which reads as
+    // null once that node is gone or when the signal came without values.
     template <class F>
     Id connect(Node* owner, F&& f, bool one_shot = false) {
         if constexpr (std::is_invocable_v<F, const VariantList&>) {
             return add(owner, Callback(std::forward<F>(f)), one_shot);
+        } else if constexpr (std::is_invocable_v<F, Node*>) {
+            return add(owner, Callback([g = std::forward<F>(f)](const VariantList& v) mutable {
+                           g(v.empty() ? nullptr : v[0].as_node());
+                       }),
+                       one_shot);
         } else {
             return add(owner,
                        Callback([g = std::forward<F>(f)](const VariantList&) mutable { g(); }),

@@ -55,14 +55,11 @@ void BrallochVarkon::ready() {
     g_ = General::find(*this);
     hit_area_ = kHitArea.in(*this);
     if (hit_area_)
-        hit_area_->area_entered.connect(this, [this](const engine::VariantList& v) {
-            engine::Node* a = v.empty() ? nullptr : v[0].as_node();
+        hit_area_->area_entered.connect(this, [this](engine::Node* a) {
             if (!landed_ && a && a->is_in_group("ItemBoxNiz")) land();
         });
     if (auto* dust = kDustArea.in(*this))
-        dust->area_entered.connect(this, [this](const engine::VariantList& v) {
-            on_dust(v.empty() ? nullptr : v[0].as_node());
-        });
+        dust->area_entered.connect(this, [this](engine::Node* other) { on_dust(other); });
 }
 
 // It passes through walls: it moves by its position, not by a slide.

@@ -141,15 +141,12 @@ void EnemyCore::ready() {
         health = -1;
         max_hp = 100;
     }
-    hurt_box_->area_entered.connect(this, [this](const engine::VariantList& a) {
-        on_hurt_box_entered(a.empty() ? nullptr : a[0].as_node(), HurtBox::Upper);
-    });
-    lower_box_->area_entered.connect(this, [this](const engine::VariantList& a) {
-        on_hurt_box_entered(a.empty() ? nullptr : a[0].as_node(), HurtBox::Lower);
-    });
-    attack_box_->area_entered.connect(this, [this](const engine::VariantList& a) {
-        on_attack_box_entered(a.empty() ? nullptr : a[0].as_node());
-    });
+    hurt_box_->area_entered.connect(
+        this, [this](engine::Node* other) { on_hurt_box_entered(other, HurtBox::Upper); });
+    lower_box_->area_entered.connect(
+        this, [this](engine::Node* other) { on_hurt_box_entered(other, HurtBox::Lower); });
+    attack_box_->area_entered.connect(
+        this, [this](engine::Node* other) { on_attack_box_entered(other); });
 }
 
 // The arena's players are reached from the current scene, which is set only

@@ -41,9 +41,7 @@ void Knife::ready() {
         unused->disabled = true;
     for (engine::Area* a : {normal_area_, ring_area_})
         if (a)
-            a->area_entered.connect(this, [this](const engine::VariantList& v) {
-                on_area_entered(v.empty() ? nullptr : v[0].as_node());
-            });
+            a->area_entered.connect(this, [this](engine::Node* other) { on_area_entered(other); });
     if (auto* n = kOnScreen.in(*this))
         n->screen_exited.connect(this, [this] { leave_after_screen(); });
 }

@@ -272,21 +272,19 @@ void GGPlayer::ready() {
     on_animation_end(*stand_anim_, *this,
                      [this](const std::string& name) { on_stand_animation_finished(name); });
     ghost_timer_->timeout.connect(this, [this] { on_ghost_timeout(); });
-    item_box_->area_entered.connect(
-        this, [this](const engine::VariantList& a) { on_item_box_entered(a[0].as_node()); });
-    item_box_->area_exited.connect(
-        this, [this](const engine::VariantList& a) { on_item_box_exited(a[0].as_node()); });
-    ysort_sensor_->area_entered.connect(this, [this](const engine::VariantList& a) {
-        if (engine::Node* n = a[0].as_node(); n && n->is_in_group("YSortGroup"))
-            g_->player_on_ysort_area = true;
+    item_box_->area_entered.connect(this,
+                                    [this](engine::Node* other) { on_item_box_entered(other); });
+    item_box_->area_exited.connect(this,
+                                   [this](engine::Node* other) { on_item_box_exited(other); });
+    ysort_sensor_->area_entered.connect(this, [this](engine::Node* n) {
+        if (n && n->is_in_group("YSortGroup")) g_->player_on_ysort_area = true;
     });
-    ysort_sensor_->area_exited.connect(this, [this](const engine::VariantList& a) {
-        if (engine::Node* n = a[0].as_node(); n && n->is_in_group("YSortGroup"))
-            g_->player_on_ysort_area = false;
+    ysort_sensor_->area_exited.connect(this, [this](engine::Node* n) {
+        if (n && n->is_in_group("YSortGroup")) g_->player_on_ysort_area = false;
     });
     // One punch or one Zezid blow lands once; the attack animations arm the shapes again.
-    attack_area_->area_entered.connect(this, [this](const engine::VariantList& a) {
-        if (engine::Node* n = a[0].as_node(); n && n->is_in_group("Enemy")) {
+    attack_area_->area_entered.connect(this, [this](engine::Node* n) {
+        if (n && n->is_in_group("Enemy")) {
             engine::NodeRef<engine::CollisionShape> shape =
                 attack_shape_->ref<engine::CollisionShape>();
             tree()->call_deferred(this, [shape] {
@@ -294,8 +292,8 @@ void GGPlayer::ready() {
             });
         }
     });
-    stand_area_->area_entered.connect(this, [this](const engine::VariantList& a) {
-        if (engine::Node* n = a[0].as_node(); n && n->is_in_group("Enemy")) {
+    stand_area_->area_entered.connect(this, [this](engine::Node* n) {
+        if (n && n->is_in_group("Enemy")) {
             engine::NodeRef<engine::CollisionShape> shape =
                 stand_shape_->ref<engine::CollisionShape>();
             tree()->call_deferred(this, [shape] {

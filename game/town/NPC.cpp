@@ -36,10 +36,8 @@ void NPC::validate(std::vector<std::string>& errors) const {
 
 void NPC::ready() {
     if (engine::Area* area = kArea.in(*this)) {
-        area->area_entered.connect(
-            this, [this](const engine::VariantList& a) { on_area_entered(a[0].as_node()); });
-        area->area_exited.connect(
-            this, [this](const engine::VariantList& a) { on_area_exited(a[0].as_node()); });
+        area->area_entered.connect(this, [this](engine::Node* other) { on_area_entered(other); });
+        area->area_exited.connect(this, [this](engine::Node* other) { on_area_exited(other); });
     }
     const General* g = General::find(*this);
     if (frame == kNightBoss) set_present(g && g->time == kNight);

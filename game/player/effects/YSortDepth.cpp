@@ -9,8 +9,7 @@ namespace {
 constexpr int kUnderYSort = -3;
 constexpr int kAboveYSort = 3;
 
-bool ysort_area(const engine::VariantList& v) {
-    const engine::Node* a = v.empty() ? nullptr : v[0].as_node();
+bool ysort_area(const engine::Node* a) {
     return a && a->is_in_group("YSortGroup");
 }
 
@@ -18,11 +17,11 @@ bool ysort_area(const engine::VariantList& v) {
 
 void follow_ysort_areas(engine::Node2D& self, engine::Area& sensor) {
     engine::Node2D* s = &self;
-    sensor.area_entered.connect(s, [s](const engine::VariantList& v) {
-        if (ysort_area(v)) s->z_index = kUnderYSort;
+    sensor.area_entered.connect(s, [s](engine::Node* a) {
+        if (ysort_area(a)) s->z_index = kUnderYSort;
     });
-    sensor.area_exited.connect(s, [s](const engine::VariantList& v) {
-        if (ysort_area(v)) s->z_index = kAboveYSort;
+    sensor.area_exited.connect(s, [s](engine::Node* a) {
+        if (ysort_area(a)) s->z_index = kAboveYSort;
     });
 }
 

@@ -58,9 +58,8 @@ void BarrageArm::ready() {
     set_scale({-1, scale().y});
     hit_area_ = kHitArea.in(*this);
     if (hit_area_)
-        hit_area_->area_entered.connect(this, [this](const engine::VariantList& v) {
-            on_hit_area_entered(v.empty() ? nullptr : v[0].as_node());
-        });
+        hit_area_->area_entered.connect(
+            this, [this](engine::Node* other) { on_hit_area_entered(other); });
     if (auto* life = kLife.in(*this)) {
         life->animation_finished.connect(this,
                                          [this](const engine::VariantList&) { queue_free(); });

@@ -40,8 +40,7 @@ void BlackHoleBullet::ready() {
     }
     if (hit_shape_) hit_shape_->disabled = true;
     if (auto* area = kHitArea.in(*this))
-        area->area_entered.connect(this, [this](const engine::VariantList& v) {
-            engine::Node* other = v.empty() ? nullptr : v[0].as_node();
+        area->area_entered.connect(this, [this](engine::Node* other) {
             if (!ending_ && other && other->is_in_group("EnemyNiz")) end_at_feet();
         });
     play_sound("NailShoot");

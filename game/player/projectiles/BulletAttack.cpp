@@ -54,10 +54,6 @@ bool nail_frame(int frame) {
 constexpr float kNailSoundDistance = 50;
 constexpr int64_t kKnifeScatter = 5;
 
-engine::Node* area_of(const engine::VariantList& v) {
-    return v.empty() ? nullptr : v[0].as_node();
-}
-
 }  // namespace
 
 void BulletAttack::ready() {
@@ -84,7 +80,7 @@ void BulletAttack::ready() {
 
     if (hit_area_)
         hit_area_->area_entered.connect(
-            this, [this](const engine::VariantList& v) { on_hit_area_entered(area_of(v)); });
+            this, [this](engine::Node* other) { on_hit_area_entered(other); });
     if (auto* sensor = kYSortSensor.in(*this)) follow_ysort_areas(*this, *sensor);
     if (auto* n = kOnScreen.in(*this))
         n->screen_exited.connect(this, [this] { expire_off_screen(++screen_exits_); });

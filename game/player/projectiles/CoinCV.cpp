@@ -41,9 +41,7 @@ void CoinCV::ready() {
     }
     if (auto* spin = kSpin.in(*this)) spin->play("Spin");
     if (auto* area = kHitArea.in(*this))
-        area->area_entered.connect(this, [this](const engine::VariantList& v) {
-            on_feet_touched(v.empty() ? nullptr : v[0].as_node());
-        });
+        area->area_entered.connect(this, [this](engine::Node* other) { on_feet_touched(other); });
 }
 
 void CoinCV::anim_stop() {

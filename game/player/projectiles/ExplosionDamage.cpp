@@ -35,8 +35,7 @@ void ExplosionDamage::ready() {
     hit_shape_ = kHitShape.in(*this);
     ExplosionEffect::ready();
     if (auto* area = kHitArea.in(*this))
-        area->area_entered.connect(this, [this](const engine::VariantList& v) {
-            engine::Node* other = v.empty() ? nullptr : v[0].as_node();
+        area->area_entered.connect(this, [this](engine::Node* other) {
             if (other && other->is_in_group("Enemy")) switch_hit_shape_off();
         });
     animation_finished.connect(this, [this] { switch_hit_shape_off(); });

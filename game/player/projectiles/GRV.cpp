@@ -58,9 +58,7 @@ void GRV::ready() {
     set_hit_shape(false);
     if (g_) g_->grv_activated = true;
     if (auto* area = kHitArea.in(*this))
-        area->area_entered.connect(this, [this](const engine::VariantList& v) {
-            on_feet_touched(v.empty() ? nullptr : v[0].as_node());
-        });
+        area->area_entered.connect(this, [this](engine::Node* other) { on_feet_touched(other); });
     arm();
     voice();
 }

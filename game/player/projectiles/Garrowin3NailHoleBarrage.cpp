@@ -23,8 +23,7 @@ void Garrowin3NailHoleBarrage::ready() {
     g_ = General::find(*this);
     if (g_) set_global_position(g_->enemy_position);
     if (auto* area = kHitArea.in(*this))
-        area->area_entered.connect(this, [this](const engine::VariantList& v) {
-            engine::Node* other = v.empty() ? nullptr : v[0].as_node();
+        area->area_entered.connect(this, [this](engine::Node* other) {
             auto* shape = kHitShape.in(*this);
             if (hit_ || !other || !other->is_in_group("Enemy")) return;
             hit_ = true;

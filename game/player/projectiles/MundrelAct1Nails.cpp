@@ -34,8 +34,7 @@ void MundrelAct1Nails::ready() {
     if (auto* flights = kFlights.in(*this))
         flights->play("Idle" + std::to_string(engine::Random::global().randi_range(1, 3)));
     if (auto* area = kHitArea.in(*this))
-        area->area_entered.connect(this, [this](const engine::VariantList& v) {
-            engine::Node* other = v.empty() ? nullptr : v[0].as_node();
+        area->area_entered.connect(this, [this](engine::Node* other) {
             if (!other || !other->is_in_group("Enemy")) return;
             if (auto* shape = kHitShape.in(*this)) shape->disabled = true;
             if (auto* s = kHit.in(*this)) s->play();

@@ -42,9 +42,7 @@ void PLONKARA::ready() {
     set_scale({look.scale, look.scale});
     if (hit_shape_) hit_shape_->disabled = true;
     if (auto* area = kHitArea.in(*this))
-        area->area_entered.connect(this, [this](const engine::VariantList& v) {
-            on_feet_touched(v.empty() ? nullptr : v[0].as_node());
-        });
+        area->area_entered.connect(this, [this](engine::Node* other) { on_feet_touched(other); });
     start();
 }
 

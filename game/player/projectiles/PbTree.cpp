@@ -21,8 +21,7 @@ void PbTree::ready() {
     hit_shape_ = kHitShape.in(*this);
     if (hit_shape_) hit_shape_->disabled = !area_enabled;
     if (auto* area = kHitArea.in(*this))
-        area->area_entered.connect(this, [this](const engine::VariantList& v) {
-            engine::Node* other = v.empty() ? nullptr : v[0].as_node();
+        area->area_entered.connect(this, [this](engine::Node* other) {
             if (other && other->is_in_group("Enemy") && hit_shape_) hit_shape_->disabled = true;
         });
 }

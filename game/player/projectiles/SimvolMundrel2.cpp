@@ -43,8 +43,7 @@ void SimvolMundrel2::ready() {
     if (auto* area = kHitArea.in(*this)) {
         for (const SymbolType& other : kTypes) area->remove_from_group(other.group);
         area->add_to_group(t.group);
-        area->area_entered.connect(this, [this](const engine::VariantList& v) {
-            engine::Node* other = v.empty() ? nullptr : v[0].as_node();
+        area->area_entered.connect(this, [this](engine::Node* other) {
             if (!touched_ && other && other->is_in_group("EnemyNiz")) touched();
         });
     }

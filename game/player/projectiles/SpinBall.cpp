@@ -21,10 +21,6 @@ const engine::ChildPath<SpinBall, engine::Area> kPlayerSensor{"PlayerSensor"};
 const engine::ChildPath<SpinBall, engine::AnimatedSprite> kLook{"Look"};
 const engine::ChildPath<SpinBall, TrailLine> kTrail{"TrailLine"};
 
-engine::Node* area_of(const engine::VariantList& v) {
-    return v.empty() ? nullptr : v[0].as_node();
-}
-
 }  // namespace
 
 void SpinBall::ready() {
@@ -34,15 +30,14 @@ void SpinBall::ready() {
     player_sensor_ = kPlayerSensor.in(*this);
     if (player_sensor_) {
         player_sensor_->monitoring = false;
-        player_sensor_->area_entered.connect(this, [this](const engine::VariantList& v) {
-            auto* a = area_of(v);
+        player_sensor_->area_entered.connect(this, [this](engine::Node* a) {
             if (back_ && !ending_ && a && a->is_in_group("ItemBox")) end_at_player();
         });
     }
     // The enemy's intake takes the hit from this same contact.
     if (auto* sensor = kEnemySensor.in(*this))
-        sensor->area_entered.connect(this, [this](const engine::VariantList& v) {
-            if (auto* a = area_of(v); a && a->is_in_group("Enemy")) queue_free();
+        sensor->area_entered.connect(this, [this](engine::Node* a) {
+            if (a && a->is_in_group("Enemy")) queue_free();
         });
     // While time is erased the ball crawls: its trail keeps ten times the points.
     if (auto* trail = kTrail.in(*this); trail && g_ && g_->enemy_time_scale > 0)

@@ -173,6 +173,22 @@ TEST(Signals, OneShotDisconnectAndFreedOwners) {
     EXPECT_EQ(got, (std::vector<std::string>{"late"}));
 }
 
+// A contact handler that takes a node sees the first value, and null where
+// there is no live node to hand it.
+TEST(Signals, NodeListenerGetsTheFirstValueOrNull) {
+    auto other = std::make_unique<Node>("Other");
+    const engine::Variant gone(other.get());
+    std::vector<std::string> got;
+    engine::Signal s;
+    s.connect(nullptr, [&](Node* n) { got.push_back(n ? n->name() : "null"); });
+    s.emit(other.get(), 5);
+    s.emit();
+    s.emit(7);
+    other.reset();
+    s.emit_list({gone});
+    EXPECT_EQ(got, (std::vector<std::string>{"Other", "null", "null", "null"}));
+}
+
 TEST(Signals, ListenerThatDisconnectsAnotherDuringEmitStopsIt) {
     engine::Signal s;
     int second = 0;

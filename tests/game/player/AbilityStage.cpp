@@ -44,8 +44,7 @@ AbilityStage::AbilityStage() {
         EXPECT_NE(area, nullptr) << b.path;
         if (!area) continue;
         const std::string box = b.box;
-        area->area_entered.connect(area, [this, box](const engine::VariantList& v) {
-            engine::Node* other = v.empty() ? nullptr : v[0].as_node();
+        area->area_entered.connect(area, [this, box](engine::Node* other) {
             for (const game::DamageGroupInfo& d : game::damage_groups())
                 if (other && other->is_in_group(d.name))
                     contacts.push_back({std::string(d.name), box});

@@ -249,8 +249,7 @@ TEST_F(Fist, ItLandsOnceOnTheUpperHurtBoxAndTheTimeStopsDoNotHoldIt) {
     g.enemy_time_stop = true;
     std::vector<std::string> contacts;
     auto* box = h.node_as<engine::Area>("YSorting/Enemy/HurtBox");
-    box->area_entered.connect(box, [&contacts](const engine::VariantList& v) {
-        engine::Node* a = v.empty() ? nullptr : v[0].as_node();
+    box->area_entered.connect(box, [&contacts](engine::Node* a) {
         if (a && a->is_in_group("BarrageArm")) contacts.push_back(a->name());
     });
     auto made = engine::SceneLibrary::instantiate("Scenes/BarrageArm");

@@ -213,8 +213,8 @@ TEST_F(NailHandlers, TheTreeGrowsAtTheMarkerHitsTheEnemyOnceAndWithers) {
     box->make_child<engine::CollisionShape>("Shape")->set("extents", Vec2{12, 30});
     auto* enemy_box = static_cast<engine::Area*>(h.node("YSorting")->add_child(std::move(box)));
     int contacts = 0;
-    enemy_box->area_entered.connect(enemy_box, [&contacts](const engine::VariantList& v) {
-        if (!v.empty() && v[0].as_node()->is_in_group("PbTree")) ++contacts;
+    enemy_box->area_entered.connect(enemy_box, [&contacts](engine::Node* a) {
+        if (a && a->is_in_group("PbTree")) ++contacts;
     });
     const auto* marker = h.node_as<engine::Node2D>("YSorting/GGPlayer/TreePembSpawn");
     const Vec2 at = marker->global_position();

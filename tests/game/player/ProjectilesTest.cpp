@@ -65,8 +65,7 @@ public:
         area->add_child(std::move(shape));
         box_.area = static_cast<engine::Area*>(root().add_child(std::move(area)));
         box_.area->set_global_position(at);
-        box_.area->area_entered.connect(box_.area, [this](const engine::VariantList& v) {
-            engine::Node* other = v.empty() ? nullptr : v[0].as_node();
+        box_.area->area_entered.connect(box_.area, [this](engine::Node* other) {
             for (const game::DamageGroupInfo& d : game::damage_groups())
                 if (other && other->is_in_group(d.name)) box_.contacts.emplace_back(d.name);
         });

@@ -41,8 +41,8 @@ public:
         area->make_child<engine::CollisionShape>("Shape")->set("extents", extents);
         auto* added = static_cast<engine::Area*>(root().add_child(std::move(area)));
         added->set_global_position(at);
-        added->area_entered.connect(added, [this, carrier](const engine::VariantList& v) {
-            if (!v.empty() && v[0].as_node()->is_in_group(carrier)) ++contacts;
+        added->area_entered.connect(added, [this, carrier](engine::Node* a) {
+            if (a && a->is_in_group(carrier)) ++contacts;
         });
         return added;
     }
