@@ -5,6 +5,7 @@
 #include "engine/render/Node2D.h"
 #include "engine/scene/SceneLibrary.h"
 #include "game/player/GGPlayer.h"
+#include "game/player/effects/PlaceAt.h"
 #include "game/state/General.h"
 
 namespace game {
@@ -42,9 +43,7 @@ engine::Node2D* spawn_beside_player(GGPlayer& player, const engine::SceneId& sce
     auto made = holder ? engine::SceneLibrary::instantiate(scene.path) : nullptr;
     if (!made) return nullptr;
     if (configure) configure(*made);
-    auto* node = engine::node_cast<engine::Node2D>(holder->add_child(std::move(made)));
-    if (node) node->set_global_position(at);
-    return node;
+    return engine::node_cast<engine::Node2D>(add_at(*holder, std::move(made), at));
 }
 
 }  // namespace game

@@ -22,8 +22,8 @@ General& general_of(GGPlayer& player);
 void play_effect_sound(GGPlayer& player, const std::string& name);
 void play_attack_sound(GGPlayer& player, const std::string& name);
 void play_body(GGPlayer& player, const std::string& name);
-// A scene set up by `configure` before it enters the tree, then added to the
-// player's parent at `at` (global); null when it cannot be made.
+// A scene set up by `configure` and placed at `at` (global) before it enters
+// the player's parent; null when it cannot be made.
 engine::Node2D* spawn_beside_player(GGPlayer& player, const engine::SceneId& scene, engine::Vec2 at,
                                     const std::function<void(engine::Node&)>& configure = {});
 

@@ -12,8 +12,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Task.h"
 #include "engine/render/Node2D.h"
-#include "engine/scene/SceneLibrary.h"
 #include "game/player/GGPlayer.h"
+#include "game/player/abilities/AbilitySteps.h"
 #include "game/player/abilities/ZezidFacts.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
@@ -78,19 +78,6 @@ void barrage_obkv_attack(GGPlayer& p) {
     barrage_attack(p, "BarrageOmbrisk");
 }
 
-// A piece placed at `at` (scene pixels) before it enters the player's
-// parent, so its own start-up already sees where it is.
-void add_beside(GGPlayer& p, const engine::SceneId& scene, Vec2 at,
-                const std::function<void(engine::Node&)>& configure = {}) {
-    auto* parent = dynamic_cast<engine::Node2D*>(p.parent());
-    auto made = engine::SceneLibrary::instantiate(scene.path);
-    auto* piece = dynamic_cast<engine::Node2D*>(made.get());
-    if (!parent || !piece) return;
-    piece->set_position(parent->to_local(at));
-    if (configure) configure(*piece);
-    parent->add_child(std::move(made));
-}
-
 void barrage_arm_spawn(GGPlayer& p) {
     const General* g = General::find(p);
     engine::Node2D* sprite = kStandSprite.in(p);
@@ -100,8 +87,8 @@ void barrage_arm_spawn(GGPlayer& p) {
     const Vec2 at = zezid + Vec2{float(r.randi_range(-10, 10)), float(r.randi_range(-20, 25))};
     const bool left = g->player_direct == "left";
     const Vec2 stop = zezid + Vec2{left ? -kFistStop : kFistStop, 0};
-    add_beside(p, scenes::kBarrageArm, at,
-               [stop](engine::Node& fist) { fist.set("start_position", stop); });
+    spawn_beside_player(p, scenes::kBarrageArm, at,
+                        [stop](engine::Node& fist) { fist.set("start_position", stop); });
 }
 
 void barrage_nail_spawn(GGPlayer& p) {
@@ -112,7 +99,7 @@ void barrage_nail_spawn(GGPlayer& p) {
     const Vec2 spread{float(r.randi_range(-10, 30)), float(r.randi_range(-10, 20))};
     const bool left = g->player_direct == "left";
     const Vec2 zezid = sprite->global_position();
-    add_beside(p, scenes::kMundrelAct1Nails, left ? zezid - spread : zezid + spread);
+    spawn_beside_player(p, scenes::kMundrelAct1Nails, left ? zezid - spread : zezid + spread);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/physics/CollisionShape.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneLibrary.h"
+#include "game/player/effects/PlaceAt.h"
 #include "game/player/effects/TrailLine.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
@@ -70,8 +71,7 @@ engine::Task<> BlackHoleBullet::life() {
         burst && parent()) {
         burst->set("one_shot", true);
         burst->set("emitting", true);
-        engine::Node* made = parent()->add_child(std::move(burst));
-        made->set("global_position", look_ ? look_->global_position() : global_position());
+        add_at(*parent(), std::move(burst), look_ ? look_->global_position() : global_position());
     }
     if (look_) {
         look_->frame = kHoleFrame;

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Names.h"
 #include "engine/scene/SceneLibrary.h"
+#include "game/player/effects/PlaceAt.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
 
@@ -27,10 +28,8 @@ void BubbleBulletStart::physics_process(double) {
     hide();
     if (auto* anim = kAnimation.in(*this)) anim->stop();
     if (engine::Node* holder = parent()) {
-        if (auto made = engine::SceneLibrary::instantiate(scenes::kExplosion.path)) {
-            auto* burst = engine::node_cast<engine::Node2D>(holder->add_child(std::move(made)));
-            if (burst) burst->set_global_position(global_position());
-        }
+        if (auto made = engine::SceneLibrary::instantiate(scenes::kExplosion.path))
+            add_at(*holder, std::move(made), global_position());
     }
     g_->bubble_ost_stop = false;
     g_->bubble_go_ostravel_start_activate = false;

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneLibrary.h"
 #include "game/player/DamageGroup.h"
 #include "game/player/abilities/ZezidFacts.h"
+#include "game/player/effects/PlaceAt.h"
 #include "game/player/effects/YSortDepth.h"
 #include "game/state/General.h"
 #include "game/state/SceneNames.h"
@@ -207,9 +208,7 @@ engine::Task<> BulletAttack::end_with_sound(std::string_view name) {
 void BulletAttack::add_bubble_end_effect() {
     engine::Node* holder = parent();
     auto made = holder ? engine::SceneLibrary::instantiate(scenes::kBubbleEndEffect.path) : nullptr;
-    if (!made) return;
-    auto* effect = engine::node_cast<engine::Node2D>(holder->add_child(std::move(made)));
-    if (effect) effect->set_global_position(global_position());
+    if (made) add_at(*holder, std::move(made), global_position());
 }
 
 engine::Task<> BulletAttack::plain_bubble_life() {

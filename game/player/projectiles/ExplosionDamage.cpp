@@ -5,6 +5,7 @@
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/scene/SceneLibrary.h"
+#include "game/player/effects/PlaceAt.h"
 
 namespace game {
 
@@ -23,8 +24,7 @@ ExplosionDamage* ExplosionDamage::spawn(const engine::SceneId& scene, engine::No
     auto made = engine::SceneLibrary::instantiate(scene.path);
     auto* blast = engine::node_cast<ExplosionDamage>(made.get());
     if (!blast) return nullptr;
-    parent->add_child(std::move(made));
-    blast->set_global_position(at);
+    add_at(*parent, std::move(made), at);
     blast->set_scale({scale, scale});
     blast->speed_scale = speed;
     blast->z_index = z;
