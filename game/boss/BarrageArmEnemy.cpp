@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "engine/anim/AnimationPlayer.h"
 #include "engine/audio/AudioStreamPlayer.h"
 #include "engine/core/Names.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Area.h"
 #include "engine/render/Sprite.h"
 #include "game/state/General.h"
@@ -13,9 +11,6 @@
 namespace game {
 
 ENGINE_REGISTER(BarrageArmEnemy) {
-    cls.property("velocity", &BarrageArmEnemy::velocity);
-    cls.property("speed", &BarrageArmEnemy::speed);
-    cls.property("start_position", &BarrageArmEnemy::start_position);
     cls.property("is_up", &BarrageArmEnemy::is_up);
 }
 
@@ -23,7 +18,6 @@ namespace {
 
 const engine::ChildPath<BarrageArmEnemy, engine::Area> kHitArea{"HitArea"};
 const engine::ChildPath<BarrageArmEnemy, engine::Sprite> kSprite{"Sprite"};
-const engine::ChildPath<BarrageArmEnemy, engine::AnimationPlayer> kLife{"Animations"};
 const engine::ChildPath<BarrageArmEnemy, engine::AudioStreamPlayer> kHitSound{"HitSound"};
 const engine::MethodName kBarrageArmPlayerAttack{"barrage_arm_player_attack", {"VarkonEnemy"}};
 
@@ -34,13 +28,9 @@ void BarrageArmEnemy::ready() {
     if (!g_) return;
     const bool left = g_->enemy_direct == "Left";
     velocity = {left ? -1.0f : 1.0f, 0};
-    const engine::Vec2 aim =
-        g_->enemy_position - engine::Vec2{0, 55} + engine::Vec2{left ? -150.0f : 150.0f, 0};
-    const engine::Vec2 d = aim - global_position();
-    set_rotation(std::atan2(d.y, d.x) + (left ? float(M_PI) : 0.0f));
+    set_rotation(aim_angle(g_->enemy_position, left) + (left ? float(M_PI) : 0.0f));
     set_scale({left ? -std::abs(scale().x) : std::abs(scale().x), scale().y});
-    is_up = engine::Random::global().randi_range(0, 1);
-    z_index = is_up == 1 ? 3 : 1;
+    is_up = pick_front() ? 1 : 0;
     if (auto* sprite = kSprite.in(*this)) {
         engine::SceneTree* t = tree();
         const bool boss_scene = t && t->current_scene() &&
@@ -51,20 +41,13 @@ void BarrageArmEnemy::ready() {
     if (hit_area_)
         hit_area_->area_entered.connect(this,
                                         [this](engine::Node* other) { on_area_entered(other); });
-    if (auto* life = kLife.in(*this)) {
-        life->animation_finished.connect(this,
-                                         [this](const engine::VariantList&) { queue_free(); });
-        life->play("Punch");
-    }
+    punch_then_free();
 }
 
 void BarrageArmEnemy::physics_process(double delta) {
     if (!g_) return;
-    move_and_slide(velocity * float(speed * delta));
-    if (++ticks_ % 6 != 0) return;
-    const float x = global_position().x;
-    if ((velocity.x < 0 && x < start_position.x) || (velocity.x > 0 && x > start_position.x))
-        speed = 0;
+    fly(delta);
+    if (++ticks_ % 6 == 0) stand_if_past_stop_point();
 }
 
 void BarrageArmEnemy::on_area_entered(engine::Node* area) {

@@ -2,10 +2,9 @@
 // One fist of the boss's barrage: it flies a few pixels past the Zezid and
 // stands, hits the player's hurt box once, and is freed when its punch
 // animation ends, so a three-second barrage leaves no fists behind.
-#include "engine/physics/KinematicBody.h"
+#include "game/player/projectiles/FlyingFist.h"
 
 namespace engine {
-class AnimationPlayer;
 class Area;
 }  // namespace engine
 
@@ -13,12 +12,9 @@ namespace game {
 
 class General;
 
-class BarrageArmEnemy final : public engine::KinematicBody {
-    ENGINE_CLASS(BarrageArmEnemy, engine::KinematicBody)
+class BarrageArmEnemy final : public FlyingFist {
+    ENGINE_CLASS(BarrageArmEnemy, FlyingFist)
 public:
-    engine::Vec2 velocity{-1, 0};
-    double speed = 10000;
-    engine::Vec2 start_position;
     int64_t is_up = 0;
 
     void ready() override;

@@ -1,10 +1,7 @@
 #include "game/player/projectiles/BarrageArm.h"
 
-#include <cmath>
-
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Names.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Area.h"
 #include "engine/physics/CollisionShape.h"
 #include "engine/render/Sprite.h"
@@ -13,18 +10,13 @@
 
 namespace game {
 
-ENGINE_REGISTER(BarrageArm) {
-    cls.property("start_position", &BarrageArm::start_position);
-    cls.property("velocity", &BarrageArm::velocity);
-    cls.property("speed", &BarrageArm::speed);
-}
+ENGINE_REGISTER(BarrageArm) {}
 
 namespace {
 
 const engine::ChildPath<BarrageArm, engine::Sprite> kSprite{"Sprite"};
 const engine::ChildPath<BarrageArm, engine::Area> kHitArea{"HitArea"};
 const engine::ChildPath<BarrageArm, engine::CollisionShape> kHitShape{"HitArea/Shape"};
-const engine::ChildPath<BarrageArm, engine::AnimationPlayer> kLife{"Animations"};
 const engine::ChildPath<BarrageArm, engine::AnimationPlayer> kPunchSound{"PUNCH_SOUND"};
 
 // The fist's sheet frame in front of the Zezid; the frame after it is the
@@ -38,19 +30,13 @@ constexpr FistLook kLooks[] = {
     {zezid::Ombrisk, 6}, {zezid::OBKV, 8},
 };
 
-constexpr int kFrontOrder = 3;
-constexpr int kBehindOrder = 1;
-// Where the fists aim: ahead of the player at chest height.
-constexpr engine::Vec2 kAimRaise{0, 55};
-constexpr float kAimAhead = 150;
-
 }  // namespace
 
 void BarrageArm::ready() {
     g_ = General::find(*this);
     if (!g_) return;
     const bool left = g_->player_direct == "left";
-    aim(left);
+    set_rotation(aim_angle(g_->player_pos, left));
     g_->arm_barrage_count += 1;
     pick_look();
     velocity = {left ? -1.0f : 1.0f, 0};
@@ -60,23 +46,11 @@ void BarrageArm::ready() {
     if (hit_area_)
         hit_area_->area_entered.connect(
             this, [this](engine::Node* other) { on_hit_area_entered(other); });
-    if (auto* life = kLife.in(*this)) {
-        life->animation_finished.connect(this,
-                                         [this](const engine::VariantList&) { queue_free(); });
-        life->play("Punch");
-    }
-}
-
-void BarrageArm::aim(bool left) {
-    const engine::Vec2 target =
-        g_->player_pos - kAimRaise + engine::Vec2{left ? -kAimAhead : kAimAhead, 0};
-    const engine::Vec2 d = target - global_position();
-    set_rotation(std::atan2(d.y, d.x));
+    punch_then_free();
 }
 
 void BarrageArm::pick_look() {
-    up_ = engine::Random::global().randi_range(0, 1) == 1;
-    z_index = up_ ? kFrontOrder : kBehindOrder;
+    up_ = pick_front();
     auto* sprite = kSprite.in(*this);
     if (!sprite) return;
     for (const FistLook& l : kLooks)
@@ -85,16 +59,11 @@ void BarrageArm::pick_look() {
 
 void BarrageArm::physics_process(double delta) {
     if (!g_) return;
-    move_and_slide(velocity * float(speed * delta));
+    fly(delta);
     since_test_ += delta;
     if (since_test_ + 1e-9 < kStopTestEvery) return;
     since_test_ = 0;
-    if (speed != 0 && past_stop_point()) speed = 0;
-}
-
-bool BarrageArm::past_stop_point() const {
-    const float x = global_position().x;
-    return velocity.x < 0 ? x < start_position.x : x > start_position.x;
+    stand_if_past_stop_point();
 }
 
 void BarrageArm::on_hit_area_entered(engine::Node* area) {

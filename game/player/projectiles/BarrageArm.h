@@ -2,7 +2,7 @@
 // One fist of the player's barrage: it flies from beside the Zezid past a stop
 // point a little ahead and stands there, lands on the enemy's upper hurt box
 // once, and is freed when its animation ends.
-#include "engine/physics/KinematicBody.h"
+#include "game/player/projectiles/FlyingFist.h"
 
 namespace engine {
 class Area;
@@ -12,13 +12,9 @@ namespace game {
 
 class General;
 
-class BarrageArm final : public engine::KinematicBody {
-    ENGINE_CLASS(BarrageArm, engine::KinematicBody)
+class BarrageArm final : public FlyingFist {
+    ENGINE_CLASS(BarrageArm, FlyingFist)
 public:
-    engine::Vec2 start_position;  // the stop point
-    engine::Vec2 velocity;
-    double speed = 10000;
-
     static constexpr double kStopTestEvery = 0.1;
 
     bool up() const { return up_; }
@@ -28,10 +24,8 @@ public:
     void physics_process(double delta) override;
 
 private:
-    void aim(bool left);
     void pick_look();
     void on_hit_area_entered(engine::Node* area);
-    bool past_stop_point() const;
 
     General* g_ = nullptr;
     engine::Area* hit_area_ = nullptr;
