@@ -15,6 +15,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataDir.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/scene/ScenePreparer.h"
 #include "game/GameBoot.h"
 #include "game/state/General.h"
 #include "game/state/GeneralMembers.h"
@@ -30,9 +31,15 @@ int run(engine::SceneTree& tree, const engine::AppOptions& options) {
     // Headless runs and screenshots stay silent; a window gets the sound
     // device, if there is one, once its first frame shows (a device that
     // fails to open can take a tenth of a second to say so).
-    return engine::run_window(tree, options, "Tulvar", [&tree] {
-        engine::AudioServer::of(tree).use_backend(engine::SdlAudioBackend::open_or_silent());
-    });
+    // Scene files are read and worked out in the spare time of the first
+    // frames (the start screen's), not when a fight first needs one.
+    engine::ScenePreparer scenes;
+    return engine::run_window(
+        tree, options, "Tulvar",
+        [&tree] {
+            engine::AudioServer::of(tree).use_backend(engine::SdlAudioBackend::open_or_silent());
+        },
+        [&scenes] { return scenes.step(); });
 }
 
 }  // namespace

@@ -13,10 +13,23 @@ namespace engine {
 
 namespace {
 constexpr int kMaxTicksPerFrame = 5;
+// Work that can wait takes at most this much of a frame: with the tick and the
+// drawing, well inside the 16.7 ms of one.
+constexpr double kIdleSliceSeconds = 0.004;
+
+// True while `idle` has more to do.
+bool idle_slice(const std::function<bool()>& idle, double frequency) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    bool more = true;
+    do {
+        more = idle();
+    } while (more && double(SDL_GetPerformanceCounter() - start) / frequency < kIdleSliceSeconds);
+    return more;
 }
+}  // namespace
 
 int run_window(SceneTree& tree, const AppOptions& options, const std::string& title,
-               const std::function<void()>& after_first_frame) {
+               const std::function<void()>& after_first_frame, const std::function<bool()>& idle) {
     // Touches come as finger events only, the mouse as the mouse only.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -41,6 +54,7 @@ int run_window(SceneTree& tree, const AppOptions& options, const std::string& ti
     // The first frame is drawn at once, before any tick is due.
     bool redraw = true;
     bool first_frame_done = false;
+    bool idle_left = bool(idle);
     for (;;) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window->sdl_window(), &w, &h);
@@ -79,6 +93,8 @@ int run_window(SceneTree& tree, const AppOptions& options, const std::string& ti
                 if (after_first_frame) after_first_frame();
                 // Its wait is not time the game owes ticks for.
                 last = SDL_GetPerformanceCounter();
+            } else if (idle_left) {
+                idle_left = idle_slice(idle, frequency);
             }
         } else {
             // Nothing new to show until the next tick is due.

@@ -13,8 +13,11 @@ namespace engine {
 
 // Returns the process exit code: 1, with a message, when no window opens.
 // `after_first_frame` runs once the first frame is on screen: what may keep
-// the player waiting (opening the sound device) waits until then.
+// the player waiting (opening the sound device) waits until then. `idle` is
+// work that can wait too: from the second frame on, each frame gives it a
+// slice of a few milliseconds (one call at least) until it returns false.
 int run_window(SceneTree& tree, const AppOptions& options, const std::string& title,
-               const std::function<void()>& after_first_frame = {});
+               const std::function<void()>& after_first_frame = {},
+               const std::function<bool()>& idle = {});
 
 }  // namespace engine

@@ -379,6 +379,14 @@ std::unique_ptr<Node> SceneLibrary::instantiate(std::string_view scene_path) {
     return n;
 }
 
+bool SceneLibrary::prepare(std::string_view scene_path) {
+    return prepared(scene_path) || instantiate(scene_path) != nullptr;
+}
+
+bool SceneLibrary::prepared(std::string_view scene_path) {
+    return plans().contains(scene_path);
+}
+
 std::vector<std::string> SceneLibrary::validate(std::string_view scene_path) {
     std::vector<std::string> errors;
     auto n = build(scene_path, errors);

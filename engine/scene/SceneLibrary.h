@@ -50,6 +50,11 @@ public:
     static std::vector<std::string> validate(std::string_view scene_path);
     // Every scene path under the asset roots.
     static std::vector<std::string> all_scene_paths();
+    // Works out the scene's build now unless it is known already, so that its
+    // first instance costs no file read or parse; false when it does not build.
+    static bool prepare(std::string_view scene_path);
+    // Whether the scene's build is known: instances of it read no file.
+    static bool prepared(std::string_view scene_path);
     // Forget cached files (tests that rewrite them).
     static void clear_cache();
     static std::string file_for(std::string_view scene_path);

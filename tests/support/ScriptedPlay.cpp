@@ -31,6 +31,9 @@ std::string ScriptedPlay::scene_path(Scene scene) {
 }
 
 ScriptedPlay::ScriptedPlay(Scene scene) : scene_(scene) {
+    // As the window has the game's scenes ready by the time play starts.
+    for (const std::string& path : engine::SceneLibrary::all_scene_paths())
+        if (!path.starts_with("Test/")) engine::SceneLibrary::prepare(path);
     auto root = engine::SceneLibrary::instantiate(scene_path(scene));
     engine::Node* current = h_.tree().set_current_scene(std::move(root));
     if (scene == Scene::Arena && current) {
