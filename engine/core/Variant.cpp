@@ -76,30 +76,24 @@ bool Dict::operator==(const Dict& o) const {
 // record changed in place never changes another that was copied from it.
 // Plain values (numbers, vectors, text) are copied straight: animation,
 // signals and calls by name copy them on every tick.
-Variant::Variant(const Variant& o) : value_(o.is_list() || o.is_dict() ? Storage{} : o.value_) {
-    if (o.is_list())
-        value_ = std::make_shared<VariantList>(o.as_list());
-    else if (o.is_dict())
-        value_ = std::make_shared<Dict>(o.as_dict());
+Variant::Storage Variant::copy_of(const Variant& o) {
+    if (o.is_list()) return std::make_shared<VariantList>(o.as_list());
+    if (o.is_dict()) return std::make_shared<Dict>(o.as_dict());
+    return o.value_;
 }
+
+Variant::Variant(const Variant& o) : value_(copy_of(o)) {}
 
 // The new value is made before the old one goes: `o` may live inside the old
 // one (`record = record.as_dict().get("INNER")` walks down a record). Only a
-// container can hold it, so a plain value over a plain one is copied straight.
+// container can hold it, so a plain value over a plain one is copied in place.
 Variant& Variant::operator=(const Variant& o) {
     if (this == &o) return *this;
     if (!is_list() && !is_dict() && !o.is_list() && !o.is_dict()) {
         value_ = o.value_;
         return *this;
     }
-    Storage next;
-    if (o.is_list()) {
-        next = std::make_shared<VariantList>(o.as_list());
-    } else if (o.is_dict()) {
-        next = std::make_shared<Dict>(o.as_dict());
-    } else {
-        next = o.value_;
-    }
+    Storage next = copy_of(o);
     value_ = std::move(next);
     return *this;
 }

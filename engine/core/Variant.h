@@ -127,6 +127,8 @@ private:
     using Storage =
         std::variant<std::monostate, bool, int64_t, double, std::string, Vec2, Vec3, Color,
                      std::shared_ptr<VariantList>, std::shared_ptr<Dict>, ObjectRef>;
+    // `o`'s value with its list or dict copied, not shared.
+    static Storage copy_of(const Variant& o);
     Storage value_;
 };
 

@@ -66,19 +66,20 @@ public:
     Signal visibility_changed;
 
 protected:
-    // For a setter whose value feeds local_transform(), once the value really
-    // changed: this item's and its canvas-item descendants' kept transforms
-    // are stale.
-    void transform_changed();
-    // Bit for bit, so a sign of zero written over its opposite still counts
-    // as a change the products can show.
+    // For a setter whose value feeds local_transform(): a value that really
+    // changes (bit for bit, so a sign of zero written over its opposite still
+    // counts as a change the products can show) makes this item's and its
+    // canvas-item descendants' kept transforms stale.
     template <class T>
-    static bool same_bits(const T& a, const T& b) {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    void set_transform_input(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        transform_changed();
     }
     void parent_changed() override { transform_changed(); }
 
 private:
+    void transform_changed();
     Transform2D refresh_global_transform() const;
     void mark_subtree_stale();
 

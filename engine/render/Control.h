@@ -17,11 +17,7 @@ class Control : public CanvasItem {
 public:
     Control() { add_kind(NodeKind::kControl); }
     Vec2 position() const { return position_; }
-    void set_position(Vec2 p) {
-        if (same_bits(p, position_)) return;
-        position_ = p;
-        transform_changed();
-    }
+    void set_position(Vec2 p) { set_transform_input(position_, p); }
     Vec2 size;
     // Pictures and texts let touches through; the touch controls stop them.
     InputFilter input_filter = InputFilter::Ignore;

@@ -10,23 +10,11 @@ class Node2D : public CanvasItem {
 public:
     Node2D() { add_kind(NodeKind::kNode2D); }
     Vec2 position() const { return position_; }
-    void set_position(Vec2 p) {
-        if (same_bits(p, position_)) return;
-        position_ = p;
-        transform_changed();
-    }
+    void set_position(Vec2 p) { set_transform_input(position_, p); }
     float rotation() const { return rotation_; }  // radians
-    void set_rotation(float radians) {
-        if (same_bits(radians, rotation_)) return;
-        rotation_ = radians;
-        transform_changed();
-    }
+    void set_rotation(float radians) { set_transform_input(rotation_, radians); }
     Vec2 scale() const { return scale_; }
-    void set_scale(Vec2 s) {
-        if (same_bits(s, scale_)) return;
-        scale_ = s;
-        transform_changed();
-    }
+    void set_scale(Vec2 s) { set_transform_input(scale_, s); }
     // Children drawn in order of their y (feet) rather than tree order.
     bool y_sort_enabled = false;
 
