@@ -6,13 +6,14 @@
 // arg: the ring's size in KiB.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <numeric>
 #include <random>
-#include <thread>
 #include <vector>
 
+#include "bench/Pacer.h"
 #include "bench/Percentiles.h"
 
 namespace {
@@ -53,18 +54,17 @@ void BM_ColdCache(benchmark::State& state) {
     uint64_t sink = 0;
     std::vector<double> hot, paced;
     for (int i = 0; i < 600; ++i) hot.push_back(walk_us(ring, sink));
-    const auto period = std::chrono::microseconds(16667);
-    auto due = Clock::now();
+    bench::Pacer pacer;
     for (auto _ : state) {
-        due += period;
-        std::this_thread::sleep_until(due);
+        pacer.wait();
         paced.push_back(walk_us(ring, sink));
     }
     benchmark::DoNotOptimize(sink);
     bench::report_percentiles(state, paced);
     std::sort(hot.begin(), hot.end());
-    state.counters["hot_p50_us"] = hot[hot.size() / 2];
-    state.counters["paced_over_hot"] = state.counters["p50_us"] / hot[hot.size() / 2];
+    const double hot_p50 = hot[hot.size() / 2];
+    state.counters["hot_p50_us"] = hot_p50;
+    state.counters["paced_over_hot"] = state.counters["p50_us"] / hot_p50;
 }
 BENCHMARK(BM_ColdCache)->Arg(64)->Arg(256)->Iterations(300)->Unit(benchmark::kMicrosecond);
 

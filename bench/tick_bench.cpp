@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench/CacheFlush.h"
+#include "bench/Pacer.h"
 #include "bench/Percentiles.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/AudioStreamPlayer.h"
@@ -91,38 +91,45 @@ void near_track_end(engine::SceneTree& tree) {
     if (p && p->is_playing()) p->play(std::max(0.0, p->stream_length() - 1.5));
 }
 
-void timed_tick(ScriptedPlay& play, benchmark::State& state, std::vector<double>& us) {
-    const auto start = Clock::now();
-    play.tick();
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    us.push_back(seconds * 1e6);
+ScriptedPlay::Scene scene_of(const benchmark::State& state) {
+    return state.range(0) ? ScriptedPlay::Scene::Arena : ScriptedPlay::Scene::Town;
+}
+
+// Past the entry: the summon, the first fade, the first track.
+void play_past_entry(ScriptedPlay& play) {
+    for (int i = 0; i < 120; ++i) play.tick();
+}
+
+// Times each tick of `play` alone, `before` run untimed ahead of it.
+template <class Before>
+void time_ticks(benchmark::State& state, ScriptedPlay& play, Before before) {
+    std::vector<double> us;
+    us.reserve(size_t(state.max_iterations));
+    for (auto _ : state) {
+        before();
+        const auto start = Clock::now();
+        play.tick();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        us.push_back(seconds * 1e6);
+    }
+    bench::report_percentiles(state, us);
 }
 
 // range(0): 0 town, 1 arena; range(1): 1 paced at 60 Hz; range(2): 1 sound on.
 void BM_GameTick(benchmark::State& state) {
-    const auto kind = state.range(0) ? ScriptedPlay::Scene::Arena : ScriptedPlay::Scene::Town;
     const bool paced = state.range(1) != 0, sound = state.range(2) != 0;
     engine::AudioServer::set_backend(sound ? engine::SdlAudioBackend::open_or_silent()
                                            : std::make_shared<engine::NullAudioBackend>());
     {
-        ScriptedPlay play(kind);
-        // Past the entry: the summon, the first fade, the first track.
-        for (int i = 0; i < 120; ++i) play.tick();
+        ScriptedPlay play(scene_of(state));
+        play_past_entry(play);
         if (sound) near_track_end(play.harness().tree());
         const std::string first = play.harness().scene_name();
-        std::vector<double> us;
-        us.reserve(size_t(state.max_iterations));
-        const auto period = std::chrono::microseconds(16667);
-        auto due = Clock::now();
-        for (auto _ : state) {
-            if (paced) {
-                due += period;
-                std::this_thread::sleep_until(due);
-            }
-            timed_tick(play, state, us);
-        }
-        bench::report_percentiles(state, us);
+        bench::Pacer pacer;
+        time_ticks(state, play, [&] {
+            if (paced) pacer.wait();
+        });
         state.counters["nodes"] = double(play.harness().tree().preorder().size());
         // A fight that ended or a scene that changed would time something else.
         const std::string scene = play.harness().scene_name();
@@ -137,15 +144,9 @@ void BM_GameTick(benchmark::State& state) {
 void BM_GameTickCold(benchmark::State& state) {
     engine::AudioServer::set_backend(std::make_shared<engine::NullAudioBackend>());
     {
-        ScriptedPlay play(state.range(0) ? ScriptedPlay::Scene::Arena : ScriptedPlay::Scene::Town);
-        for (int i = 0; i < 120; ++i) play.tick();
-        std::vector<double> us;
-        us.reserve(size_t(state.max_iterations));
-        for (auto _ : state) {
-            bench::flush_process_caches();
-            timed_tick(play, state, us);
-        }
-        bench::report_percentiles(state, us);
+        ScriptedPlay play(scene_of(state));
+        play_past_entry(play);
+        time_ticks(state, play, bench::flush_process_caches);
     }
     engine::AudioServer::set_backend(nullptr);
 }

@@ -93,12 +93,12 @@ TEST(CameraView, NotifierTellsWhenItsRectLeavesAndEntersTheCurrentView) {
     w.tree.step();
     // Its rect spans x +-10: fully out once x > 650.
     for (int i = 0; i < 6; ++i) {
-        notifier->set_position({notifier->position().x + 10.0f, notifier->position().y});
+        notifier->set_position(notifier->position() + Vec2{10.0f, 0.0f});
         w.tree.step();
     }
     EXPECT_FALSE(notifier->is_on_screen());
     // The camera catching up brings it back.
-    w.camera->set_position({w.camera->position().x + 100.0f, w.camera->position().y});
+    w.camera->set_position(w.camera->position() + Vec2{100.0f, 0.0f});
     w.tree.step();
     EXPECT_EQ(log, (std::vector<std::string>{"entered 1", "exited 6", "entered 8"}));
 }

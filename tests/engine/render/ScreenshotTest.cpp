@@ -19,6 +19,18 @@ using engine::Color;
 
 const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBackdrop{0, 0, 0.5f, 1};
 
+// A sprite of `texture` at `at` under `parent`, showing frame `frame` of a
+// sheet cut into `hframes` columns.
+engine::Sprite* sprite(engine::Node* parent, const char* texture, engine::Vec2 at, int hframes = 1,
+                       int frame = 0) {
+    auto* s = parent->make_child<engine::Sprite>();
+    s->texture = texture;
+    s->hframes = hframes;
+    s->frame = frame;
+    s->set_position(at);
+    return s;
+}
+
 // Draws the known scene with a 2 x 1 texture, red on the left, blue on the right.
 TEST(Screenshot, KnownSceneDrawsTheExpectedPixels) {
     TestTextures textures;
@@ -74,7 +86,7 @@ TEST(Screenshot, KnownSceneDrawsTheExpectedPixels) {
 
     // The camera moves the world, never the layer.
     auto* camera = h.node_as<engine::Camera>("Camera");
-    camera->set_position({camera->position().x + 100, camera->position().y});
+    camera->set_position(camera->position() + engine::Vec2{100, 0});
     Screenshot moved = h.screenshot();
     EXPECT_TRUE(near(moved.pixel(85, 100), kBackdrop, 0.03f));
     EXPECT_TRUE(near(moved.pixel(615, 25), Color(0, 1, 0, 1), 0.03f));
@@ -92,14 +104,8 @@ TEST(Screenshot, ALargeCanvasDrawsTheDetailedTwinOfASheet) {
     textures.write_solid("Textures/Test/Plain.png", 2, 2, kRed);
     engine::SceneTree tree;
     auto* scene = tree.set_current_scene(std::make_unique<engine::Node2D>());
-    auto* sheet = scene->make_child<engine::Sprite>();
-    sheet->texture = "Textures/Test/Sheet";
-    sheet->hframes = 2;
-    sheet->frame = 1;
-    sheet->set_position({100, 100});
-    auto* plain = scene->make_child<engine::Sprite>();
-    plain->texture = "Textures/Test/Plain";
-    plain->set_position({200, 100});
+    sprite(scene, "Textures/Test/Sheet", {100, 100}, 2, 1);
+    sprite(scene, "Textures/Test/Plain", {200, 100});
     engine::OffscreenCanvas small, large(1280, 720);
     small.render(tree);
     large.render(tree);
@@ -118,22 +124,16 @@ TEST(Screenshot, AMirroredFrameShowsItsOwnTexelsAndLeavesTheFrameAsItWas) {
     textures.write_solid("Textures/Test/Solid.png", 2, 2, kRed);
     engine::SceneTree tree;
     auto* scene = tree.set_current_scene(std::make_unique<engine::Node2D>());
-    auto* frame = scene->make_child<engine::Sprite>();
-    frame->texture = "Textures/Test/Four";
-    frame->hframes = 2;
-    frame->frame = 1;
+    auto* frame = sprite(scene, "Textures/Test/Four", {100, 100}, 2, 1);
     frame->flip_h = true;
-    frame->set_position({100, 100});
     frame->set_scale({10, 10});
     // Half of this one hangs out of its clipping parent.
     auto* box = scene->make_child<engine::Control>();
     box->clip_contents = true;
     box->set_position({200, 50});
     box->size = {20, 100};
-    auto* clipped = box->make_child<engine::Sprite>();
-    clipped->texture = "Textures/Test/Solid";
+    auto* clipped = sprite(box, "Textures/Test/Solid", {0, 20});
     clipped->flip_h = true;
-    clipped->set_position({0, 20});
     clipped->set_scale({20, 20});
     engine::OffscreenCanvas canvas;
     for (int pass = 0; pass < 2; ++pass) {

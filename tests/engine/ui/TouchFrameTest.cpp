@@ -18,9 +18,9 @@ using engine::Rect2;
 class TouchFrame : public UiFixture {
 protected:
     TouchFrame() {
-        for (Button* b : {a, b}) {
-            b->action_mode = BaseButton::ActionMode::Press;
-            watch(b);
+        for (Button* button : {a, b}) {
+            button->action_mode = BaseButton::ActionMode::Press;
+            watch(button);
         }
     }
     void draw() { engine::CanvasFrame::of(tree).draw(tree, renderer); }
