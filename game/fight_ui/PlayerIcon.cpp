@@ -7,7 +7,7 @@ namespace game {
 ENGINE_REGISTER(PlayerIcon) {}
 
 void PlayerIcon::physics_process(double) {
-    if (const General* g = General::find(*tree())) set_position(g->player_pos * kMapScale);
+    if (const General* g = general_.of(*this)) set_position(g->player_pos * kMapScale);
 }
 
 }  // namespace game

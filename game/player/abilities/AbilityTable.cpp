@@ -244,12 +244,9 @@ constexpr std::array<AbilityRow, 37> kRows{{
      .icon = 4},
 }};
 
-}  // namespace
-
-namespace {
 // Every ability button looks its row up on every tick: the first row of each
 // (Zezid, slot) and each Zezid's barrage, by index, worked out at compile time.
-constexpr size_t kStandCount = 16;
+constexpr size_t kStandCount = size_t(zezid::Count);
 constexpr size_t kSlotCount = 4;
 struct RowIndex {
     std::array<std::array<int, kSlotCount>, kStandCount> by_slot{};
