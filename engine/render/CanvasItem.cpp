@@ -83,6 +83,12 @@ void CanvasItem::transform_changed() {
     if (!global_dirty_) mark_subtree_stale();
 }
 
+Vec2 CanvasItem::child_space_point(const Node* parent, Vec2 global) {
+    if (!parent || !(parent->kinds() & NodeKind::kCanvasItem)) return global;
+    return static_cast<const CanvasItem*>(parent)->global_transform().affine_inverse().xform(
+        global);
+}
+
 Transform2D CanvasItem::screen_transform() const {
     Transform2D base;
     if (const CanvasLayer* layer = CanvasLayer::enclosing(this)) {

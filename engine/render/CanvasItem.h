@@ -48,6 +48,9 @@ public:
     // or taken from, a parent: a picture of where things were drawn is still
     // good while it stands still.
     static uint64_t transform_version() { return transform_version_; }
+    // A canvas point in the space the children of `parent` stand in: the
+    // canvas itself under a parent that is no canvas item (or none).
+    static Vec2 child_space_point(const Node* parent, Vec2 global);
     // Local space to the canvas as the item is drawn and touched: through the
     // canvas layer above it or, outside any layer, the current camera.
     Transform2D screen_transform() const;

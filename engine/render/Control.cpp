@@ -13,8 +13,7 @@ ENGINE_REGISTER(Control) {
 }
 
 void Control::set_global_position(Vec2 p) {
-    CanvasItem* parent = parent_item();
-    set_position(parent ? parent->global_transform().affine_inverse().xform(p) : p);
+    set_position(child_space_point(parent(), p));
 }
 
 }  // namespace engine

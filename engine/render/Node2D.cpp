@@ -22,8 +22,7 @@ void Node2D::set_rotation_degrees(float degrees) {
 }
 
 void Node2D::set_global_position(Vec2 p) {
-    CanvasItem* parent = parent_item();
-    set_position(parent ? parent->global_transform().affine_inverse().xform(p) : p);
+    set_position(child_space_point(parent(), p));
 }
 
 }  // namespace engine
